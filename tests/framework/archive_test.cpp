@@ -1,5 +1,7 @@
 #include "framework/archive.h"
 
+#include "support/archivebytes.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QTemporaryFile>
@@ -15,28 +17,6 @@
 
 namespace {
 
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.Close();
-    return bytes;
-}
-
-// Loads from a copy of the bytes and answers whether the whole input was consumed.
-bool Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    read(ar);
-    return buffer.atEnd();
-}
-
 QByteArray Bytes(std::initializer_list<int> values)
 {
     QByteArray out;
@@ -48,7 +28,7 @@ QByteArray Bytes(std::initializer_list<int> values)
 int CauseOf(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
 {
     try {
-        Load(bytes, read);
+        LoadFromBytes(bytes, read);
     } catch (const CArchiveException& e) {
         return e.m_cause;
     }
@@ -95,7 +75,7 @@ TEST(Archive, NumbersAreLittleEndian)
         {"text", [](CArchive& ar) { ar << std::string("A\xBD"); }, Bytes({0x02, 'A', 0xBD})},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Store(c.write).toHex(' '), c.bytes.toHex(' ')) << c.name;
+        EXPECT_EQ(StoreToBytes(c.write).toHex(' '), c.bytes.toHex(' ')) << c.name;
 }
 
 TEST(Archive, NumbersRoundTrip)
@@ -107,7 +87,7 @@ TEST(Archive, NumbersRoundTrip)
     const BYTE bytes[] = {0, 1, 0x7F, 0x80, 0xFF};
     const CPoint points[] = {{0, 0}, {-5, 7}, {INT_MIN, INT_MAX}};
 
-    QByteArray data = Store([&](CArchive& ar) {
+    QByteArray data = StoreToBytes([&](CArchive& ar) {
         for (int i : ints) ar << i;
         for (UINT u : uints) ar << u;
         for (double d : doubles) ar << d;
@@ -117,7 +97,7 @@ TEST(Archive, NumbersRoundTrip)
     });
     EXPECT_EQ(data.size(), qsizetype(std::size(ints) * 4 + std::size(uints) * 4 + std::size(doubles) * 8 +
                                      std::size(bytes) + std::size(points) * 8 + 8));
-    bool atEnd = Load(data, [&](CArchive& ar) {
+    bool atEnd = LoadFromBytes(data, [&](CArchive& ar) {
         for (int expected : ints) { int v = 7; ar >> v; EXPECT_EQ(v, expected); }
         for (UINT expected : uints) { UINT v = 7; ar >> v; EXPECT_EQ(v, expected); }
         for (double expected : doubles) {
@@ -157,13 +137,13 @@ TEST(Archive, TextLengthPrefixes)
         std::string text;
         for (size_t i = 0; i < c.length; ++i)
             text.push_back(char(0x20 + i % 0xE0)); // every printable byte, high ones included
-        QByteArray data = Store([&](CArchive& ar) { ar << text; });
+        QByteArray data = StoreToBytes([&](CArchive& ar) { ar << text; });
         ASSERT_EQ(size_t(data.size()), c.prefix.size() + c.length) << c.length;
         EXPECT_EQ(data.left(c.prefix.size()).toHex(' '), c.prefix.toHex(' ')) << c.length;
         EXPECT_EQ(std::string(data.constData() + c.prefix.size(), c.length), text) << c.length;
 
         std::string back = "old";
-        EXPECT_TRUE(Load(data, [&](CArchive& ar) { ar >> back; }));
+        EXPECT_TRUE(LoadFromBytes(data, [&](CArchive& ar) { ar >> back; }));
         EXPECT_EQ(back, text) << c.length;
     }
 }
@@ -172,7 +152,7 @@ TEST(Archive, TextKeepsEveryByte)
 {
     std::string text("a\0b\x80\xBD\xBE\xFF", 7);
     std::string back;
-    Load(Store([&](CArchive& ar) { ar << text; }), [&](CArchive& ar) { ar >> back; });
+    LoadFromBytes(StoreToBytes([&](CArchive& ar) { ar << text; }), [&](CArchive& ar) { ar >> back; });
     EXPECT_EQ(back, text);
 }
 
@@ -197,12 +177,12 @@ TEST(Archive, TextListCounts)
             list.push_back(std::to_string(i));
             textBytes += 1 + list.back().size();
         }
-        QByteArray data = Store([&](CArchive& ar) { ar << list; });
+        QByteArray data = StoreToBytes([&](CArchive& ar) { ar << list; });
         ASSERT_EQ(size_t(data.size()), c.prefix.size() + textBytes) << c.count;
         EXPECT_EQ(data.left(c.prefix.size()).toHex(' '), c.prefix.toHex(' ')) << c.count;
 
         std::vector<std::string> back = {"old"};
-        EXPECT_TRUE(Load(data, [&](CArchive& ar) { ar >> back; }));
+        EXPECT_TRUE(LoadFromBytes(data, [&](CArchive& ar) { ar >> back; }));
         EXPECT_EQ(back, list) << c.count;
     }
 }
@@ -210,7 +190,7 @@ TEST(Archive, TextListCounts)
 TEST(Archive, ListLayout)
 {
     std::vector<std::string> list = {"ab", "", "c"};
-    EXPECT_EQ(Store([&](CArchive& ar) { ar << list; }).toHex(' '),
+    EXPECT_EQ(StoreToBytes([&](CArchive& ar) { ar << list; }).toHex(' '),
               Bytes({0x03, 0x00, 0x02, 'a', 'b', 0x00, 0x01, 'c'}).toHex(' '));
 }
 
@@ -243,7 +223,7 @@ TEST(Archive, TruncatedDataThrowsEndOfFileAndKeepsTheTarget)
          [&](CArchive& ar) { list = {"old"}; ar >> list; EXPECT_EQ(list, std::vector<std::string>{"old"}); }},
     };
     for (const auto& c : cases) {
-        QByteArray data = Store(c.write);
+        QByteArray data = StoreToBytes(c.write);
         // Every cut, but only a few inside a long body.
         for (qsizetype n = 0; n < data.size(); n = n < 16 ? n + 1 : n + 997) {
             EXPECT_EQ(CauseOf(data.left(n), c.read), CArchiveException::endOfFile) << c.name << " cut at " << n;
@@ -319,7 +299,7 @@ TEST(Archive, RefusedWriteThrows)
 
 TEST(Archive, RawReadStopsAtTheEndWithoutThrowing)
 {
-    Load(Bytes({1, 2, 3}), [](CArchive& ar) {
+    LoadFromBytes(Bytes({1, 2, 3}), [](CArchive& ar) {
         char buf[8] = {};
         EXPECT_EQ(ar.Read(buf, 8), 3u);
         EXPECT_EQ(buf[2], 3);

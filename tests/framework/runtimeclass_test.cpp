@@ -1,7 +1,7 @@
 #include "framework/archive.h"
 #include "framework/object.h"
 
-#include <QBuffer>
+#include "support/archivebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -61,11 +61,5 @@ TEST(Object, BaseRecordAndEmptySerialize)
     EXPECT_STREQ(plain.GetRuntimeClass()->m_lpszClassName, "CObject");
     EXPECT_EQ(plain.GetRuntimeClass()->CreateObject(), nullptr);
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    plain.Serialize(ar);
-    ar.Close();
-    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_TRUE(StoreToBytes([&](CArchive& ar) { plain.Serialize(ar); }).isEmpty());
 }
