@@ -1,0 +1,228 @@
+#include "platform/profile.h"
+
+#include "platform/codepage.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Line {
+    size_t begin; // first byte
+    size_t end;   // past the last byte before the line break
+    size_t next;  // first byte of the following line
+};
+
+std::vector<Line> SplitLines(const std::string& text)
+{
+    std::vector<Line> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t lf = text.find('\n', pos);
+        size_t end = lf == std::string::npos ? text.size() : lf;
+        size_t next = lf == std::string::npos ? text.size() : lf + 1;
+        if (end > pos && text[end - 1] == '\r')
+            --end;
+        lines.push_back({pos, end, next});
+        pos = next;
+    }
+    return lines;
+}
+
+// Windows also counts the end-of-file character of old editors as a blank.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n' || c == 0x1A; }
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return FromAnsi(std::string(a)).compare(FromAnsi(std::string(b)), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<std::string_view> SectionName(std::string_view trimmed)
+{
+    if (trimmed.empty() || trimmed.front() != '[')
+        return std::nullopt;
+    size_t close = trimmed.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return Trim(trimmed.substr(1, close - 1));
+}
+
+// Where a key is, or where it would go, in the first section of its name.
+struct Place {
+    bool bSection = false;
+    size_t nLastEntry = 0; // the section's header or its last line that is neither blank nor a comment
+    std::optional<size_t> nKeyLine;
+    std::string_view keyName;
+    std::string_view value;
+};
+
+Place Find(const std::string& text, const std::vector<Line>& lines, const std::string& strSection,
+           const std::string& strKey)
+{
+    Place place;
+    bool bInSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view t = Trim(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin));
+        if (auto name = SectionName(t)) {
+            if (place.bSection)
+                break;
+            bInSection = SameName(*name, strSection);
+            if (bInSection) {
+                place.bSection = true;
+                place.nLastEntry = i;
+            }
+            continue;
+        }
+        if (!bInSection || t.empty() || t.front() == ';')
+            continue;
+        place.nLastEntry = i;
+        size_t eq = t.find('=');
+        if (eq != std::string_view::npos && SameName(Trim(t.substr(0, eq)), strKey)) {
+            place.nKeyLine = i;
+            place.keyName = Trim(t.substr(0, eq));
+            place.value = Trim(t.substr(eq + 1));
+            return place;
+        }
+    }
+    return place;
+}
+
+enum class FileState { Missing, Read, Unreadable };
+
+FileState ReadFile(const QString& strFileName, std::string& text)
+{
+    QFile file(strFileName);
+    if (!file.exists())
+        return FileState::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileState::Unreadable;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileState::Unreadable;
+    text.assign(bytes.constData(), size_t(bytes.size()));
+    return FileState::Read;
+}
+
+// The file's value of a key, when the file and the key exist.
+std::optional<std::string> ReadValue(const std::string& strSection, const std::string& strKey,
+                                     const QString& strFileName)
+{
+    std::string text;
+    if (ReadFile(strFileName, text) != FileState::Read)
+        return std::nullopt;
+    Place place = Find(text, SplitLines(text), strSection, strKey);
+    if (!place.nKeyLine)
+        return std::nullopt;
+    return std::string(place.value);
+}
+
+// The read-only attribute of Windows is a file without any write permission bit; checked on the bits
+// themselves because access() grants everything to root.
+bool IsReadOnly(const QString& strFileName)
+{
+    constexpr auto kWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return (QFileInfo(strFileName).permissions() & kWrite) == 0;
+}
+
+// New lines follow the file's own line breaks; a new file gets those of Windows.
+std::string LineBreak(const std::string& text)
+{
+    size_t lf = text.find('\n');
+    if (lf == std::string::npos || (lf > 0 && text[lf - 1] == '\r'))
+        return "\r\n";
+    return "\n";
+}
+
+} // namespace
+
+UINT GetPrivateProfileInt(const std::string& strSection, const std::string& strKey, int nDefault,
+                          const QString& strFileName)
+{
+    std::optional<std::string> value = ReadValue(strSection, strKey, strFileName);
+    if (!value || value->empty())
+        return UINT(nDefault);
+    std::string_view s = *value;
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    bool bNegative = false;
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+        bNegative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    UINT n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            break;
+        n = n * 10u + UINT(c - '0');
+    }
+    return bNegative ? 0u - n : n;
+}
+
+DWORD GetPrivateProfileString(const std::string& strSection, const std::string& strKey,
+                              const std::string& strDefault, std::string& strReturned, DWORD nSize,
+                              const QString& strFileName)
+{
+    strReturned.clear();
+    if (nSize == 0)
+        return 0;
+    std::optional<std::string> value = ReadValue(strSection, strKey, strFileName);
+    strReturned = value ? *value : strDefault;
+    if (strReturned.size() > nSize - 1)
+        strReturned.resize(nSize - 1);
+    return DWORD(strReturned.size());
+}
+
+BOOL WritePrivateProfileString(const std::string& strSection, const std::string& strKey,
+                               const std::string& strValue, const QString& strFileName)
+{
+    std::string text;
+    FileState state = ReadFile(strFileName, text);
+    // Writing over a file that could not be read would lose everything else in it.
+    if (state == FileState::Unreadable || (state == FileState::Read && IsReadOnly(strFileName)))
+        return FALSE;
+
+    // A line break inside the value would end the key's line and leave the rest as stray lines (or as
+    // keys of their own); the value is stored up to it, which is also all that Windows reads back.
+    std::string value = strValue.substr(0, strValue.find_first_of(std::string("\r\n\0", 3)));
+    const std::string eol = LineBreak(text);
+    const std::vector<Line> lines = SplitLines(text);
+    const Place place = Find(text, lines, strSection, strKey);
+    if (place.nKeyLine) {
+        const Line& line = lines[*place.nKeyLine];
+        text.replace(line.begin, line.end - line.begin, std::string(place.keyName) + "=" + value);
+    } else if (place.bSection) {
+        const Line& line = lines[place.nLastEntry];
+        if (line.next == line.end) // the file's last line, without a line break
+            text.insert(line.next, eol + strKey + "=" + value);
+        else
+            text.insert(line.next, strKey + "=" + value + eol);
+    } else {
+        if (!text.empty() && text.back() != '\n')
+            text += eol;
+        text += "[" + strSection + "]" + eol + strKey + "=" + value + eol;
+    }
+
+    QSaveFile file(strFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return FALSE;
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        file.cancelWriting();
+        return FALSE;
+    }
+    return file.commit() ? TRUE : FALSE;
+}
