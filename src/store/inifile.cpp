@@ -41,7 +41,7 @@ std::string EntryKey(const History& history, int i)
     return sz;
 }
 
-int LoadHistory(CIniFile& ini, const History& history, int& nCount, std::list<std::string>& lstValues)
+int LoadHistory(CIniFile& ini, const History& history, int& nCount, std::vector<std::string>& lstValues)
 {
     // A count edited by hand is held to what the program itself writes (1 to 17), so that a huge count
     // does not make a load read millions of keys nor a save store a count the history cannot hold.
@@ -60,12 +60,12 @@ void SaveHistory(CIniFile& ini, const History& history, int& nCount, const std::
 {
     if (history.bRefuseFromDataBase && strValue == kFromDataBase)
         return;
-    std::list<std::string> lstValues;
+    std::vector<std::string> lstValues;
     LoadHistory(ini, history, nCount, lstValues);
     // A text already kept stays where it is.
     if (ini.FindInList(lstValues, strValue))
         return;
-    lstValues.push_front(strValue);
+    lstValues.insert(lstValues.begin(), strValue);
     int i = 1;
     for (auto it = lstValues.begin(); it != lstValues.end() && i <= kMaxEntries; ++it, ++i)
         ini.WriteString(history.pszSection, EntryKey(history, i), *it);
@@ -116,17 +116,17 @@ void CIniFile::WriteString(const std::string& strSection, const std::string& str
     WritePrivateProfileString(strSection, strKey, strValue, GetIniPath());
 }
 
-int CIniFile::LoadBarCodeHistory(std::list<std::string>& lstValues)
+int CIniFile::LoadBarCodeHistory(std::vector<std::string>& lstValues)
 {
     return LoadHistory(*this, kBarCodes, m_nCurBCN, lstValues);
 }
 
-int CIniFile::LoadUserField1History(std::list<std::string>& lstValues)
+int CIniFile::LoadUserField1History(std::vector<std::string>& lstValues)
 {
     return LoadHistory(*this, kUserField1, m_nCurUFD1, lstValues);
 }
 
-int CIniFile::LoadUserField2History(std::list<std::string>& lstValues)
+int CIniFile::LoadUserField2History(std::vector<std::string>& lstValues)
 {
     return LoadHistory(*this, kUserField2, m_nCurUFD2, lstValues);
 }
@@ -143,7 +143,7 @@ void CIniFile::SaveUserField2History(const std::string& strValue)
     SaveHistory(*this, kUserField2, m_nCurUFD2, strValue);
 }
 
-BOOL CIniFile::FindInList(const std::list<std::string>& lstValues, const std::string& strValue)
+BOOL CIniFile::FindInList(const std::vector<std::string>& lstValues, const std::string& strValue)
 {
     return std::find(lstValues.begin(), lstValues.end(), strValue) != lstValues.end() ? TRUE : FALSE;
 }

@@ -3,13 +3,14 @@
 // histories (barcode values, user field 1, user field 2; the last 16 distinct texts, newest first).
 // Every call goes straight to the file, so two objects see each other's writes at once.
 
+#include "framework/object.h"
 #include "platform/wintypes.h"
 
 #include <QString>
-#include <list>
 #include <string>
+#include <vector>
 
-class CIniFile {
+class CIniFile : public CObject {
 public:
     CIniFile();
 
@@ -28,15 +29,15 @@ public:
     void WriteString(const std::string& strSection, const std::string& strKey, const std::string& strValue);
 
     // Fill the list newest first; the count read when at least one entry was read, else -1.
-    int LoadBarCodeHistory(std::list<std::string>& lstValues);
-    int LoadUserField1History(std::list<std::string>& lstValues);
-    int LoadUserField2History(std::list<std::string>& lstValues);
+    int LoadBarCodeHistory(std::vector<std::string>& lstValues);
+    int LoadUserField1History(std::vector<std::string>& lstValues);
+    int LoadUserField2History(std::vector<std::string>& lstValues);
     void SaveBarCodeHistory(const std::string& strValue);
     void SaveUserField1History(const std::string& strValue);
     void SaveUserField2History(const std::string& strValue);
 
     // Exact, case-sensitive comparison of whole texts.
-    BOOL FindInList(const std::list<std::string>& lstValues, const std::string& strValue);
+    BOOL FindInList(const std::vector<std::string>& lstValues, const std::string& strValue);
 
     // Count keys (entries + 1) of the last history reads; 0 until a read.
     int m_nCurBCN;

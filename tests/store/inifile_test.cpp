@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <list>
+#include <vector>
 #include <string>
 
 namespace {
 
-using StringList = std::list<std::string>;
+using StringList = std::vector<std::string>;
 
 // One history as the tests drive it: its keys in the file and its two operations.
 struct HistoryCase {
@@ -162,7 +162,7 @@ TEST(IniFile, SeventeenAndEighteenDistinctSaves)
 
         Save(h, Text(18));
         expected.pop_back();
-        expected.push_front(Text(18));
+        expected.insert(expected.begin(), Text(18));
         EXPECT_EQ(Load(h), expected) << h.name;
         EXPECT_EQ(Count(h), 17) << h.name;
         EXPECT_EQ(Entry(h, 16), Text(3)) << h.name;
