@@ -14,7 +14,10 @@
 #include "platform/wintypes.h"
 
 #include <QFont>
+#include <QPointF>
 #include <QRawFont>
+#include <QTransform>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,7 +232,7 @@ public:
     CSize GetWindowExt() const { return m_szWindowExt; }
     CSize GetViewportExt() const { return m_szViewportExt; }
 
-    // Conversions with GDI's rounding (to nearest, halves away from zero). Sizes convert by the
+    // Conversions with GDI's rounding (to nearest, floor(v + 0.5)). Sizes convert by the
     // magnitudes of the extents, so they stay positive, as MFC's size conversions do.
     void LPtoDP(CPoint* lpPoints, int nCount = 1) const;
     void LPtoDP(CRect* lpRect) const;
@@ -290,13 +293,30 @@ public:
     QFont QtFont(const LOGFONT& lf, bool onOutput) const;
 
 private:
-    struct State;
+    struct State;        // what SaveDC keeps
+    struct PainterState; // what the context changes on the painter, put back by the destructor
+
     void ResetMapping();
-    double OutputScale() const;
+    void FixIsotropic();
+    CSize SetExtent(CSize& extent, int cx, int cy);
+    void MapThroughWorld(CPoint* lpPoints, int nCount, bool toLogical) const;
+    double OutputScale() const;  // output dpi / attribute dpi, vertically
+    double OutputScaleX() const; // and horizontally
     QTransform PageTransform() const;   // logical -> output pixels, without the world transform
+    QTransform WorldTransform() const;
     bool HasWorldTransform() const;
-    void FillDeviceRect(const CRect& logical, COLORREF color);
+    QPoint ToOutput(CPoint logical) const;          // through the page transform, rounded as GDI
+    QPointF ToOutputExact(double x, double y) const; // through world and page, unrounded
+    // Magnitudes of lengths between logical units and pixels of one side, rounded.
+    int ToPixels(int logical, bool vertical, bool onOutput) const;
+    int ToLogical(int pixels, bool vertical, bool onOutput) const;
+    void PreparePainter();
+    void FillDeviceRect(const CRect& logical, COLORREF color, bool invert = false);
+    void DrawOutputLine(QPointF from, QPointF to, const CPen& pen);
     TEXTMETRIC Metrics(const LOGFONT& lf, bool onOutput) const;
+    CSize Extent(const std::string& str, bool onOutput) const;
+    State Capture() const;
+    void Apply(const State& state);
 
     QPainter* m_pPainter = nullptr;
     DeviceCaps m_attrib;
@@ -326,5 +346,6 @@ private:
     int m_nGraphicsMode = GM_COMPATIBLE;
     XFORM m_xform;
 
-    std::vector<State*> m_saved;
+    std::unique_ptr<PainterState> m_painterState;
+    std::vector<std::unique_ptr<State>> m_saved;
 };
