@@ -1,0 +1,42 @@
+#pragma once
+// What the tests use to see a symbol the way a reader sees it: rendering a label as the export does,
+// decoding with zxing-cpp, reading modules back off the pixels, and zint's reference module patterns.
+
+#include "platform/wintypes.h"
+
+#include <QImage>
+#include <ZXing/BarcodeFormat.h>
+#include <string>
+#include <vector>
+
+class CBarCode;
+
+struct Decoded {
+    bool ok = false;
+    std::string bytes;                 // the decoded content, byte for byte
+    std::string symbologyIdentifier;   // "]C1" for GS1-128 and the like
+    ZXing::BarcodeFormat format = ZXing::BarcodeFormat::None;
+};
+
+// Decodes the first symbol of one of the formats in the picture.
+Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats);
+
+// Draws the label as the export does (device pixels, y downward, 96 dpi, zoom 1) on a white picture of
+// the cell's size with `quiet` white pixels around it.
+QImage RenderLabel(CBarCode& code, CSize cell, int quiet = 40, float zoom = 1.0f);
+
+// A picture of module rows ('1' or 'b' is a bar, anything else a space), each module `module` pixels
+// wide and each row `rowHeight` high, with `quiet` white pixels around.
+QImage RenderModules(const std::vector<std::string>& rows, int module, int rowHeight, int quiet = 40);
+
+// The modules of one pixel row read back as 'b' and 's', sampling the middle of each module.
+std::string ReadModules(const QImage& image, int y, int x0, int module, int count);
+
+// The x of the first dark pixel of a row, or -1.
+int FirstDark(const QImage& image, int y);
+
+// zint's own module rows ("1" bar, "0" space; consecutive equal pixel rows folded into one) for a
+// symbology number of its command line, or an empty list when zint refuses the data. Rows of a stacked
+// symbol that happen to be equal fold together, so compare stacked symbols row by row with care.
+std::vector<std::string> ZintModules(int zintSymbology, const std::string& data,
+                                     const std::vector<std::string>& extraArgs = {});
