@@ -43,7 +43,7 @@ bool CDrawFrame::Begin(BYTE nCharSet, const std::string& strCaption)
     // convert with the screen's scale.
     int nDeviceHeight =
         int(float(MulDiv(ScaleFontPointSize(int(m_code.nFontWeight)), pDC->GetOutputDeviceCaps(LOGPIXELSY), 72)) * z);
-    CSize szFont(0, nDeviceHeight);
+    szFont = CSize(0, nDeviceHeight);
     if (!pDC->IsPrinting() && !bBitmap) {
         m_code.szViewportExt = pDC->GetViewportExt();
         m_code.szWindowExt = pDC->GetWindowExt();

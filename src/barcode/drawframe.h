@@ -61,6 +61,7 @@ public:
     int mx = 0, my = 0;
     CPoint ptCenter;
     bool uf1 = false, uf2 = false;
+    CSize szFont;    // the font's requested size in logical units
     int lineH = 0;   // zoomed logical units
     int cpl = 1;     // characters per line
     int h1 = 0, h2 = 0, hc = 0;

@@ -21,6 +21,7 @@ public:
         int mx, my, lineH, cpl, h1, h2, hc, xs, barTop, barH, textX;
         CPoint ptCenter;
         TEXTMETRIC tm;
+        CSize szFont;
         XFORM xform; // the world transform while the bars were drawn
         std::vector<int> uf1Y, captionY, uf2Y;
         std::vector<std::string> uf1Lines;
@@ -56,6 +57,7 @@ public:
         seen.textX = frame.TextX();
         seen.ptCenter = frame.ptCenter;
         seen.tm = frame.tm;
+        seen.szFont = frame.szFont;
         for (int i = 0; i < frame.Lines(strUserField1); ++i) {
             seen.uf1Y.push_back(frame.LineY(CDrawFrame::Text::UserField1, i));
             seen.uf1Lines.push_back(frame.LineText(strUserField1, i));
@@ -411,4 +413,47 @@ TEST(CDrawFrame, RotationIsUndoneAfterTheDraw)
     EXPECT_EQ(after.eDx, 0.0f);
     EXPECT_EQ(after.eDy, 0.0f);
     EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
+}
+
+// A 1000 x 1000 screen at 96 dpi in 0.001-inch units: HORZSIZE round(1000 x 25.4 / 96) = 265 mm, window
+// extent MulDiv(10000, 265, 254) = 10433, viewport extent 1000 x -1000. The 9-point label font is 16 device
+// pixels: the screen converts exactly, MulDiv(16, 10433, 1000) = 167; print preview goes through the
+// integer quotient 10433 / 1000 = 10 of the remembered extents and asks for 160.
+TEST(CDrawFrame, PrintPreviewTakesTheFontHeightThroughTheScreenExtents)
+{
+    QImage screen = WhiteImage(1000, 1000);
+    QPainter screenPainter(&screen);
+    CDC screenDC(&screenPainter);
+    screenDC.SetMapMode(MM_HIENGLISH);
+    CTestBarCode code;
+    code.Draw(&screenDC, CPoint(0, 0), CSize(4000, 2000), 1.0f, 0);
+    ASSERT_TRUE(code.seen.drawn);
+    EXPECT_EQ(code.seen.szFont, CSize(0, 167));
+    EXPECT_EQ(code.szWindowExt, CSize(10433, 10433));
+    EXPECT_EQ(code.szViewportExt, CSize(1000, -1000));
+
+    // The preview surface shows a 600-dpi printer page; the printer's extents do not replace the screen's.
+    DeviceCaps printer;
+    printer.logPixelsX = printer.logPixelsY = 600;
+    printer.horzRes = 5100;
+    printer.vertRes = 6600;
+    printer.horzSize = 216;
+    printer.vertSize = 279;
+    QImage preview = WhiteImage(850, 1100);
+    QPainter previewPainter(&preview);
+    CDC previewDC(&previewPainter, printer);
+    previewDC.SetPrinting(TRUE);
+    previewDC.SetMapMode(MM_HIENGLISH);
+    code.Draw(&previewDC, CPoint(0, 0), CSize(4000, 2000), 1.0f, 0);
+    ASSERT_TRUE(code.seen.drawn);
+    EXPECT_EQ(code.seen.szFont, CSize(0, 160));
+    EXPECT_EQ(code.szWindowExt, CSize(10433, 10433));
+
+    // Without a screen drawing first there is no scale to borrow: the preview converts by itself.
+    CTestBarCode fresh;
+    fresh.Draw(&previewDC, CPoint(0, 0), CSize(4000, 2000), 1.0f, 0);
+    ASSERT_TRUE(fresh.seen.drawn);
+    CSize exact(0, 16);
+    previewDC.DPtoLP(&exact);
+    EXPECT_EQ(fresh.seen.szFont, exact);
 }
