@@ -18,10 +18,11 @@ CDrawFrame::~CDrawFrame()
         pDC->SelectObject(m_pOldFont);
     m_font.DeleteObject();
     if (m_bRotated) {
+        // The compatible mode can only come back once the transform is the identity again.
         XFORM identity;
-        int nOldMode = pDC->SetGraphicsMode(GM_ADVANCED);
+        pDC->SetGraphicsMode(GM_ADVANCED);
         pDC->SetWorldTransform(&identity);
-        pDC->SetGraphicsMode(nOldMode);
+        pDC->SetGraphicsMode(m_nOldGraphicsMode);
     }
 }
 
@@ -146,9 +147,10 @@ void CDrawFrame::Rotate()
     xform.eM22 = float(c);
     xform.eDx = float((cX - c * cX + sn * cY) * z);
     xform.eDy = float((cY - c * cY - sn * cX) * z);
-    int nOldMode = pDC->SetGraphicsMode(GM_ADVANCED);
+    m_nOldGraphicsMode = pDC->SetGraphicsMode(GM_ADVANCED);
     pDC->SetWorldTransform(&xform);
-    pDC->SetGraphicsMode(nOldMode);
+    // Refused while the transform is set, as GDI refuses it; the context stays advanced until the restore.
+    pDC->SetGraphicsMode(m_nOldGraphicsMode);
     m_bRotated = true;
 }
 

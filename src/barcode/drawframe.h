@@ -79,6 +79,7 @@ private:
     CFont* m_pOldFont = nullptr;
     bool m_bFontSelected = false;
     bool m_bRotated = false;
+    int m_nOldGraphicsMode = GM_COMPATIBLE;
     bool m_bTextsAligned = false;
     UINT m_nOldAlign = 0;
 };

@@ -413,6 +413,7 @@ TEST(CDrawFrame, RotationIsUndoneAfterTheDraw)
     EXPECT_EQ(after.eDx, 0.0f);
     EXPECT_EQ(after.eDy, 0.0f);
     EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
+    EXPECT_EQ(dc.GetGraphicsMode(), GM_COMPATIBLE);
 }
 
 // A 1000 x 1000 screen at 96 dpi in 0.001-inch units: HORZSIZE round(1000 x 25.4 / 96) = 265 mm, window
