@@ -1,6 +1,7 @@
 #include "barcode/barcode.h"
 #include "barcode/drawframe.h"
 #include "framework/archive.h"
+#include "support/dcsurface.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -69,14 +70,6 @@ public:
     }
 };
 
-QImage WhiteImage(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780); // 96 dpi
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    return image;
-}
 
 } // namespace
 
@@ -213,9 +206,8 @@ TEST(CBarCode, ArchiveFormAndRoundTrip)
 // round(904.5 x 14 / 2048) = 6. At zoom 2 the cell height is 32: ppem 29, height 26 + 6, gap 1, width 13.
 TEST(CDrawFrame, FontMetricsTheLayoutRestsOn)
 {
-    QImage image = WhiteImage(100, 100);
-    QPainter painter(&image);
-    CDC dc(&painter);
+    DcSurface imageSurface(100, 100, 96);
+    CDC& dc = imageSurface.dc;
     CTestBarCode code;
     code.Draw(&dc, CPoint(0, 0), CSize(4000, 2000), 1.0f, 1);
     ASSERT_TRUE(code.seen.drawn);
@@ -275,9 +267,8 @@ const LayoutCase kLayoutCases[] = {
 
 TEST(CDrawFrame, LayoutTable)
 {
-    QImage image = WhiteImage(50, 50);
-    QPainter painter(&image);
-    CDC dc(&painter);
+    DcSurface imageSurface(50, 50, 96);
+    CDC& dc = imageSurface.dc;
     for (const LayoutCase& c : kLayoutCases) {
         SCOPED_TRACE(c.name);
         CTestBarCode code;
@@ -311,9 +302,8 @@ TEST(CDrawFrame, LayoutTable)
 // and 6, each 16 below the last. 40 wide: trunc(38 / 6) - 6 = 0, which must not divide: one a line.
 TEST(CDrawFrame, LineBreakingEveryCplCharacters)
 {
-    QImage image = WhiteImage(50, 50);
-    QPainter painter(&image);
-    CDC dc(&painter);
+    DcSurface imageSurface(50, 50, 96);
+    CDC& dc = imageSurface.dc;
     CTestBarCode code;
     code.strUserField1 = std::string(60, 'a') + std::string(60, 'b');
     code.Draw(&dc, CPoint(0, 0), CSize(400, 2000), 1.0f, 1);
@@ -333,23 +323,13 @@ TEST(CDrawFrame, LineBreakingEveryCplCharacters)
 }
 
 namespace {
-struct Box {
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    int count = 0;
-};
-Box InkBox(const QImage& image)
+int InkCount(const QImage& image)
 {
-    Box box;
+    int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y);
-                ++box.count;
-            }
-    return box;
+            count += qGray(image.pixel(x, y)) < 128;
+    return count;
 }
 } // namespace
 
@@ -358,49 +338,46 @@ Box InkBox(const QImage& image)
 TEST(CDrawFrame, BitmapRunsDownwardAndRotationTurnsAboutTheCentre)
 {
     auto draw = [](float rotation, XFORM* after) {
-        QImage image = WhiteImage(400, 400);
-        QPainter painter(&image);
-        CDC dc(&painter);
+        DcSurface surface(400, 400, 96);
         CTestBarCode code;
         code.strPattern = "bbbbssssssssssssssss";
         code.strUserField1 = "";
         code.strUserField2 = "";
         code.bShowText = 0;
         code.fRotation = rotation;
-        code.Draw(&dc, CPoint(0, 0), CSize(400, 400), 1.0f, 1);
+        code.Draw(&surface.dc, CPoint(0, 0), CSize(400, 400), 1.0f, 1);
         if (after)
             *after = code.seen.xform;
-        return image;
+        return surface.Pixels();
     };
 
     // mx = my = 10, module width (400 - 20) / 20 = 19: four bar modules from x 10 to 86, y 10 to 390.
     XFORM identity{0, 0, 0, 0, 5, 5};
     QImage straight = draw(0.0f, &identity);
-    Box b = InkBox(straight);
-    EXPECT_EQ(b.left, 10);
-    EXPECT_EQ(b.right, 85);
-    EXPECT_EQ(b.top, 10);
-    EXPECT_EQ(b.bottom, 389);
+    QRect b = InkBounds(straight);
+    EXPECT_EQ(b.left(), 10);
+    EXPECT_EQ(b.right(), 85);
+    EXPECT_EQ(b.top(), 10);
+    EXPECT_EQ(b.bottom(), 389);
     EXPECT_EQ(identity.eM11, 1.0f);
     EXPECT_EQ(identity.eM12, 0.0f);
     EXPECT_EQ(identity.eDx, 0.0f);
 
     QImage turned = draw(90.0f, nullptr);
-    Box r = InkBox(turned);
+    QRect r = InkBounds(turned);
     // Centre (200, 200): x 10..86 becomes y 10..86, y 10..390 becomes x 10..390; a pixel of slack for the
     // edges of a transformed fill.
-    EXPECT_NEAR(r.top, 10, 1);
-    EXPECT_NEAR(r.bottom, 85, 1);
-    EXPECT_NEAR(r.left, 10, 1);
-    EXPECT_NEAR(r.right, 389, 1);
-    EXPECT_NEAR(r.count, b.count, b.count / 50);
+    EXPECT_NEAR(r.top(), 10, 1);
+    EXPECT_NEAR(r.bottom(), 85, 1);
+    EXPECT_NEAR(r.left(), 10, 1);
+    EXPECT_NEAR(r.right(), 389, 1);
+    EXPECT_NEAR(InkCount(turned), InkCount(straight), InkCount(straight) / 50);
 }
 
 TEST(CDrawFrame, RotationIsUndoneAfterTheDraw)
 {
-    QImage image = WhiteImage(100, 100);
-    QPainter painter(&image);
-    CDC dc(&painter);
+    DcSurface imageSurface(100, 100, 96);
+    CDC& dc = imageSurface.dc;
     CTestBarCode code;
     code.fRotation = 90.0f;
     code.Draw(&dc, CPoint(0, 0), CSize(100, 100), 1.0f, 1);
@@ -422,9 +399,8 @@ TEST(CDrawFrame, RotationIsUndoneAfterTheDraw)
 // integer quotient 10433 / 1000 = 10 of the remembered extents and asks for 160.
 TEST(CDrawFrame, PrintPreviewTakesTheFontHeightThroughTheScreenExtents)
 {
-    QImage screen = WhiteImage(1000, 1000);
-    QPainter screenPainter(&screen);
-    CDC screenDC(&screenPainter);
+    DcSurface screenSurface(1000, 1000, 96);
+    CDC& screenDC = screenSurface.dc;
     screenDC.SetMapMode(MM_HIENGLISH);
     CTestBarCode code;
     code.Draw(&screenDC, CPoint(0, 0), CSize(4000, 2000), 1.0f, 0);
@@ -434,15 +410,8 @@ TEST(CDrawFrame, PrintPreviewTakesTheFontHeightThroughTheScreenExtents)
     EXPECT_EQ(code.szViewportExt, CSize(1000, -1000));
 
     // The preview surface shows a 600-dpi printer page; the printer's extents do not replace the screen's.
-    DeviceCaps printer;
-    printer.logPixelsX = printer.logPixelsY = 600;
-    printer.horzRes = 5100;
-    printer.vertRes = 6600;
-    printer.horzSize = 216;
-    printer.vertSize = 279;
-    QImage preview = WhiteImage(850, 1100);
-    QPainter previewPainter(&preview);
-    CDC previewDC(&previewPainter, printer);
+    DcSurface previewSurface(850, 1100, 96, PrinterCaps600());
+    CDC& previewDC = previewSurface.dc;
     previewDC.SetPrinting(TRUE);
     previewDC.SetMapMode(MM_HIENGLISH);
     code.Draw(&previewDC, CPoint(0, 0), CSize(4000, 2000), 1.0f, 0);
