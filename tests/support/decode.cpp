@@ -29,7 +29,8 @@ Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats)
 
 QImage RenderLabel(CBarCode& code, CSize cell, int quiet, float zoom)
 {
-    QImage image(cell.cx + 2 * quiet, cell.cy + 2 * quiet, QImage::Format_RGB32);
+    // The zoom scales the cell's position too, so the picture grows with it.
+    QImage image(int(float(cell.cx + 2 * quiet) * zoom), int(float(cell.cy + 2 * quiet) * zoom), QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
@@ -37,6 +38,13 @@ QImage RenderLabel(CBarCode& code, CSize cell, int quiet, float zoom)
     CDC dc(&painter);
     code.Draw(&dc, CPoint(quiet, quiet), cell, zoom, 1);
     return image;
+}
+
+void BarsOnly(CBarCode& code)
+{
+    code.bShowText = 0;
+    code.strUserField1.clear();
+    code.strUserField2.clear();
 }
 
 QImage RenderModules(const std::vector<std::string>& rows, int module, int rowHeight, int quiet)
@@ -70,6 +78,22 @@ int FirstDark(const QImage& image, int y)
         if (qGray(image.pixel(x, y)) < 128)
             return x;
     return -1;
+}
+
+int LastDarkEnd(const QImage& image, int y)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        if (qGray(image.pixel(x, y)) < 128)
+            return x + 1;
+    return -1;
+}
+
+bool IsBlank(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if (FirstDark(image, y) >= 0)
+            return false;
+    return true;
 }
 
 std::vector<std::string> ZintModules(int zintSymbology, const std::string& data, const std::vector<std::string>& extraArgs)

@@ -21,9 +21,12 @@ struct Decoded {
 // Decodes the first symbol of one of the formats in the picture.
 Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats);
 
-// Draws the label as the export does (device pixels, y downward, 96 dpi, zoom 1) on a white picture of
-// the cell's size with `quiet` white pixels around it.
+// Draws the label as the export does (device pixels, y downward, 96 dpi) on a white picture of the cell's
+// size with `quiet` white pixels around it, all of it scaled by the zoom.
 QImage RenderLabel(CBarCode& code, CSize cell, int quiet = 40, float zoom = 1.0f);
+
+// Leaves only the bars to draw: no caption and no user texts, so the bars fill the cell but for its margins.
+void BarsOnly(CBarCode& code);
 
 // A picture of module rows ('1' or 'b' is a bar, anything else a space), each module `module` pixels
 // wide and each row `rowHeight` high, with `quiet` white pixels around.
@@ -34,6 +37,10 @@ std::string ReadModules(const QImage& image, int y, int x0, int module, int coun
 
 // The x of the first dark pixel of a row, or -1.
 int FirstDark(const QImage& image, int y);
+// The x one past the last dark pixel of a row, or -1.
+int LastDarkEnd(const QImage& image, int y);
+// No dark pixel anywhere.
+bool IsBlank(const QImage& image);
 
 // zint's own module rows ("1" bar, "0" space; consecutive equal pixel rows folded into one) for a
 // symbology number of its command line, or an empty list when zint refuses the data. Rows of a stacked
