@@ -1,3 +1,4 @@
+#include "barcode/barcodefactory.h"
 #include "barcode/code128.h"
 #include "barcode/code128symbol.h"
 #include "barcode/code128tables.h"
@@ -282,6 +283,24 @@ TEST(Code128Draw, CellNarrowerThanTheModulesDrawsNoBars)
     QImage image = RenderLabel(code, CSize(62, 200));
     EXPECT_EQ(code.nModuleWidth, 0);
     EXPECT_TRUE(IsBlank(image));
+}
+
+TEST(Code128Factory, TypeNumbersSelectClassAndSubset)
+{
+    struct Case {
+        int type;
+        bool ucc;
+        int subset;
+    } cases[] = {{2, false, 0}, {18, false, 1}, {19, false, 2}, {20, true, 0}, {21, true, 1}, {22, true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::unique_ptr<CBarCode> code = CreateBarCode(c.type);
+        auto* code128 = dynamic_cast<CBarCodeCode128*>(code.get());
+        auto* ucc = dynamic_cast<CBarCodeUccEan128*>(code.get());
+        ASSERT_TRUE(c.ucc ? ucc != nullptr : code128 != nullptr);
+        EXPECT_EQ(c.ucc ? ucc->nSubset : code128->nSubset, c.subset);
+        EXPECT_EQ(code->eSymbolType, 1);
+    }
 }
 
 } // namespace
