@@ -1,29 +1,41 @@
 #include "barcode/barcodefactory.h"
 
 #include "barcode/code128.h"
+#include "barcode/ean.h"
 #include "barcode/symboltype.h"
 #include "barcode/ucc128.h"
+#include "barcode/upca.h"
+#include "barcode/upce.h"
+
+#include <type_traits>
 
 namespace {
-template <class T>
-std::unique_ptr<CBarCode> WithSubset(int nSubset)
+
+// A class whose type numbers differ only in one field, with that field set.
+template <class T, class F>
+std::unique_ptr<CBarCode> Variant(F T::*field, std::type_identity_t<F> value)
 {
     auto code = std::make_unique<T>();
-    code->nSubset = nSubset;
+    (*code).*field = value;
     return code;
 }
+
 } // namespace
 
 std::unique_ptr<CBarCode> CreateBarCode(int eSymbolType)
 {
     switch (eSymbolType) {
     // Each symbology adds its case here, with the variant field its number selects.
-    case SYM_CODE128A: return WithSubset<CBarCodeCode128>(0);
-    case SYM_CODE128B: return WithSubset<CBarCodeCode128>(1);
-    case SYM_CODE128C: return WithSubset<CBarCodeCode128>(2);
-    case SYM_UCCEAN128A: return WithSubset<CBarCodeUccEan128>(0);
-    case SYM_UCCEAN128B: return WithSubset<CBarCodeUccEan128>(1);
-    case SYM_UCCEAN128C: return WithSubset<CBarCodeUccEan128>(2);
+    case SYM_CODE128A: return Variant(&CBarCodeCode128::nSubset, 0);
+    case SYM_CODE128B: return Variant(&CBarCodeCode128::nSubset, 1);
+    case SYM_CODE128C: return Variant(&CBarCodeCode128::nSubset, 2);
+    case SYM_UCCEAN128A: return Variant(&CBarCodeUccEan128::nSubset, 0);
+    case SYM_UCCEAN128B: return Variant(&CBarCodeUccEan128::nSubset, 1);
+    case SYM_UCCEAN128C: return Variant(&CBarCodeUccEan128::nSubset, 2);
+    case SYM_UPCA: return std::make_unique<CBarCodeUpcA>();
+    case SYM_UPCE: return std::make_unique<CBarCodeUpcE>();
+    case SYM_EAN13: return Variant(&CBarCodeEan::bEan13, 1);
+    case SYM_EAN8: return Variant(&CBarCodeEan::bEan13, 0);
     default:
         return std::make_unique<CBarCode>();
     }
