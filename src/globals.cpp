@@ -1,0 +1,115 @@
+#include "globals.h"
+
+#include "barcode/symboltype.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
+
+#include <climits>
+#include <cstdint>
+
+int IsDigitRun(std::string text, int nStart, int nCount)
+{
+    if (nStart < 0)
+        nStart = 0;
+    const int nLength = int(text.size());
+    if (text.empty() || nStart > nLength)
+        return -1;
+    int nEnd = nCount == 0 || nCount > nLength - nStart ? nLength : nStart + nCount;
+    for (int i = nStart; i < nEnd; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[size_t(i)]);
+        if (c < '0' || c > '9')
+            return 0;
+    }
+    return 1;
+}
+
+namespace {
+
+// Reads a decimal integer as the C library's atoi reads one (blanks, a sign, digits), but holds at the
+// ends of the int range instead of overflowing, so that a long run of digits keeps a defined value.
+std::int64_t ReadNumber(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > std::int64_t(INT_MAX) + 1)
+            value = std::int64_t(INT_MAX) + 1;
+    }
+    value = negative ? -value : value;
+    return value > INT_MAX ? INT_MAX : value;
+}
+
+} // namespace
+
+int IncrementNumberSuffix(std::string& text, int nInc, int nPos)
+{
+    if (nPos < 0)
+        nPos = 0;
+    if (text.empty() || int(text.size()) < nPos)
+        return -1;
+    std::string strStaticPart = text.substr(0, size_t(nPos));
+    std::string strAddPart = text.substr(size_t(nPos));
+    // A number at the end of the int range stops growing rather than wrapping round.
+    std::int64_t sum = ReadNumber(strAddPart) + nInc;
+    if (sum > INT_MAX)
+        sum = INT_MAX;
+    if (sum < INT_MIN)
+        sum = INT_MIN;
+    text = strStaticPart + std::to_string(int(sum));
+    return 1;
+}
+
+float SnapZoom(float fZoom)
+{
+    const double z = fZoom;
+    if (z <= 0.2)
+        return 0.125f;
+    if (z <= 0.3)
+        return 0.25f;
+    if (z <= 0.75)
+        return 0.5f;
+    if (z <= 1.5)
+        return 1.0f;
+    if (z <= 3.0)
+        return 2.0f;
+    return 4.0f;
+}
+
+void TrimToTwoDecimals(std::string& text)
+{
+    size_t p = text.find('.');
+    if (p != std::string::npos && text.size() > p + 3)
+        text.resize(p + 3);
+}
+
+void SetComboDroppedWidth(QComboBox* pComboBox)
+{
+    if (!pComboBox)
+        return;
+    QFontMetrics metrics(pComboBox->font());
+    int nAveCharWidth = metrics.averageCharWidth();
+    int nWidest = 0;
+    for (int i = 0; i < pComboBox->count(); ++i)
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(pComboBox->itemText(i)) + nAveCharWidth);
+    QStyle* style = pComboBox->style() ? pComboBox->style() : QApplication::style();
+    int nExtra = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pComboBox) +
+                 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pComboBox);
+    pComboBox->view()->setMinimumWidth(nWidest + nExtra);
+}
+
+void FillSymbologyNameMap(CSymbologyNameMap& map)
+{
+    map.clear();
+    map[SYM_PDF417] = "PDF417";
+    map[SYM_CODE16K] = "Code16K";
+}
