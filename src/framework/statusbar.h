@@ -1,0 +1,30 @@
+#pragma once
+// The framework's status bar: a stretching message pane followed by indicator panes found by their ids.
+
+#include "platform/wintypes.h"
+
+#include <QStatusBar>
+#include <string>
+#include <vector>
+
+class QLabel;
+
+constexpr UINT ID_SEPARATOR = 0;
+
+class CStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit CStatusBar(QWidget* parent = nullptr);
+
+    // One pane per id; ID_SEPARATOR is the message pane. Each pane starts with its text, which also sets
+    // its width.
+    BOOL SetIndicators(const std::vector<UINT>& ids, const std::vector<std::string>& initialTexts);
+    // The index of the pane of that id, or -1.
+    int CommandToIndex(UINT nIDFind) const;
+    BOOL SetPaneText(int nIndex, const std::string& strText, BOOL bUpdate = TRUE);
+    std::string GetPaneText(int nIndex) const;
+
+private:
+    std::vector<UINT> m_ids;
+    std::vector<QLabel*> m_panes; // null for the message pane
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Message boxes, the wait cursor, the beep and opening a link: the few shell services the program uses.
+
+#include "platform/wintypes.h"
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+// Button sets and icons, and the answers, with their Windows values.
+constexpr UINT MB_OK = 0x0;
+constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_YESNOCANCEL = 0x3;
+constexpr UINT MB_YESNO = 0x4;
+constexpr UINT MB_ICONSTOP = 0x10;
+constexpr UINT MB_ICONQUESTION = 0x20;
+constexpr UINT MB_ICONEXCLAMATION = 0x30;
+constexpr UINT MB_ICONINFORMATION = 0x40;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+struct MessageBoxCall {
+    QWidget* pOwner;      // null: no owner window
+    std::string strText;  // Windows-1252
+    std::string strCaption;
+    UINT nType;
+};
+
+// Shows a modal message box and answers the button pressed.
+int MessageBox(QWidget* pOwner, const std::string& strText, const std::string& strCaption, UINT nType);
+
+// Replaces the message box by a function (tests answer and record the boxes); an empty function brings the
+// real box back. Answers the previous handler.
+using MessageBoxHandler = std::function<int(const MessageBoxCall&)>;
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+void MessageBeep();
+
+// Opens a document or a link with the desktop's handler; FALSE when nothing could open it.
+BOOL ShellOpen(const std::string& strTarget);
+
+// The wait cursor for the life of the object, on every way out.
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
