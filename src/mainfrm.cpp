@@ -33,3 +33,9 @@ std::string CMainFrame::GetPaneText(UINT nID) const
 {
     return m_wndStatusBar.GetPaneText(m_wndStatusBar.CommandToIndex(nID));
 }
+
+void CMainFrame::SetDesignInfo(const CLabelSettings&) {}
+
+void CMainFrame::EnableValueSources(BOOL, BOOL) {}
+
+void CMainFrame::EnableBarcodeIncQuantity(BOOL) {}

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <string>
 
+class CLabelSettings;
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -21,5 +23,13 @@ public:
     std::string GetPaneText(UINT nID) const;
 
     // Owned by the window, as Qt's main window owns its status bar.
+    // What the document pushes into the dialog bars and the tool box. They take effect in the bars that
+    // the frame carries; a frame without them lets them pass.
+    void SetDesignInfo(const CLabelSettings& settings);
+    // Enables the increment and quantity entries of the value (and of user text 2) where the values do not
+    // come from an imported list.
+    void EnableValueSources(BOOL bBarCodeEntries, BOOL bUserField2Entries);
+    void EnableBarcodeIncQuantity(BOOL bEnable);
+
     CStatusBar& m_wndStatusBar;
 };

@@ -11,3 +11,6 @@ constexpr UINT ID_INDICATOR_PAGE = 32827;
 constexpr UINT ID_INDICATOR_CAPS = 0xE701;
 constexpr UINT ID_INDICATOR_NUM = 0xE702;
 constexpr UINT ID_INDICATOR_SCRL = 0xE703;
+
+// The application title: the caption of the program's messages.
+inline constexpr const char* kAppTitle = "Pelmora";
