@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <ZXing/ReadBarcode.h>
 
-Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats)
+Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool code39Extended)
 {
     QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
@@ -17,6 +17,7 @@ Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats)
     hints.setFormats(formats);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
+    hints.setTryCode39ExtendedMode(code39Extended);
     ZXing::Result result = ZXing::ReadBarcode(view, hints);
     Decoded d;
     d.ok = result.isValid();

@@ -18,8 +18,9 @@ struct Decoded {
     ZXing::BarcodeFormat format = ZXing::BarcodeFormat::None;
 };
 
-// Decodes the first symbol of one of the formats in the picture.
-Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats);
+// Decodes the first symbol of one of the formats in the picture; code39Extended reads Code 39 as full
+// ASCII (its shift pairs become the characters they stand for).
+Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool code39Extended = false);
 
 // Draws the label as the export does (device pixels, y downward, 96 dpi) on a white picture of the cell's
 // size with `quiet` white pixels around it, all of it scaled by the zoom.
