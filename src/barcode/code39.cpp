@@ -1,0 +1,131 @@
+#include "barcode/code39.h"
+
+#include "barcode/drawframe.h"
+#include "barcode/sizecheck.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+struct Code39Char {
+    char c;
+    std::string_view elements; // bar, space, bar, ... bar, then the narrow inter-character space
+};
+
+// The Code 39 character table, in the order of its character values 0..42, and the start/stop '*'.
+constexpr std::array<Code39Char, 44> kCode39Table{{
+    {'0', "nnnwwnwnnn"}, {'1', "wnnwnnnnwn"}, {'2', "nnwwnnnnwn"}, {'3', "wnwwnnnnnn"},
+    {'4', "nnnwwnnnwn"}, {'5', "wnnwwnnnnn"}, {'6', "nnwwwnnnnn"}, {'7', "nnnwnnwnwn"},
+    // 8
+    {'8', "wnnwnnwnnn"}, {'9', "nnwwnnwnnn"}, {'A', "wnnnnwnnwn"}, {'B', "nnwnnwnnwn"},
+    {'C', "wnwnnwnnnn"}, {'D', "nnnnwwnnwn"}, {'E', "wnnnwwnnnn"}, {'F', "nnwnwwnnnn"},
+    // 16
+    {'G', "nnnnnwwnwn"}, {'H', "wnnnnwwnnn"}, {'I', "nnwnnwwnnn"}, {'J', "nnnnwwwnnn"},
+    {'K', "wnnnnnnwwn"}, {'L', "nnwnnnnwwn"}, {'M', "wnwnnnnwnn"}, {'N', "nnnnwnnwwn"},
+    // 24
+    {'O', "wnnnwnnwnn"}, {'P', "nnwnwnnwnn"}, {'Q', "nnnnnnwwwn"}, {'R', "wnnnnnwwnn"},
+    {'S', "nnwnnnwwnn"}, {'T', "nnnnwnwwnn"}, {'U', "wwnnnnnnwn"}, {'V', "nwwnnnnnwn"},
+    // 32
+    {'W', "wwwnnnnnnn"}, {'X', "nwnnwnnnwn"}, {'Y', "wwnnwnnnnn"}, {'Z', "nwwnwnnnnn"},
+    {'-', "nwnnnnwnwn"}, {'.', "wwnnnnwnnn"}, {' ', "nwwnnnwnnn"}, {'$', "nwnwnwnnnn"},
+    // 40
+    {'/', "nwnwnnnwnn"}, {'+', "nwnnnwnwnn"}, {'%', "nnnwnwnwnn"}, {'*', "nwnnwnwnnn"},
+}};
+static_assert(kCode39Table.size() == 44);
+
+// A character is 7 narrow and 3 wide elements, a wide one 2.5 narrow: 14.5 narrow widths.
+int CharWidth(int nNarrow) { return int(7.0 * nNarrow + 3.0 * nNarrow * 2.5); }
+
+} // namespace
+
+CBarCodeCode39::CBarCodeCode39() = default;
+
+CBarCodeCode39::~CBarCodeCode39() = default;
+
+std::string CBarCodeCode39::GetCharPattern(char c)
+{
+    for (const auto& entry : kCode39Table)
+        if (entry.c == c)
+            return std::string(entry.elements);
+    return {};
+}
+
+long long CBarCodeCode39::SymbolWidth(int nNarrow) const
+{
+    return (static_cast<long long>(strMsg.size()) + 2) * CharWidth(nNarrow);
+}
+
+int CBarCodeCode39::FitModuleWidth(int cx, int)
+{
+    long long nWidth = SymbolWidth(nNarrowWidth);
+    while (nWidth > 19 * cx / 20) {
+        --nNarrowWidth;
+        nWideWidth = int(2.5 * nNarrowWidth);
+        nWidth = SymbolWidth(nNarrowWidth);
+    }
+    return int(nWidth);
+}
+
+int CBarCodeCode39::CheckSize(int cx, int cy)
+{
+    return CheckSizeInCell(SymbolWidth(nMinNarrowWidth), cx, cy, fRotation);
+}
+
+void CBarCodeCode39::DrawInRect(CDC* pDC, int, int, int x, int y, int cx, int cy, float fZoom, BYTE bBitmap)
+{
+    Draw(pDC, CPoint(x, y), CSize(cx, cy), fZoom, bBitmap);
+}
+
+BOOL CBarCodeCode39::GetClassFlag() { return FALSE; }
+
+void CBarCodeCode39::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitmap)
+{
+    if (strMsg.empty())
+        return;
+    if (strCaption.empty())
+        strCaption = strMsg;
+
+    CDrawFrame frame(*this, pDC, pt, size, fZoom, bBitmap);
+    if (!frame.Begin(DEFAULT_CHARSET, strCaption))
+        return;
+
+    const int n = int(strMsg.size());
+    nNarrowWidth = int(double(size.cx - 4 * frame.mx) / 14.5 / double(n + 2));
+    nWideWidth = int(2.5 * nNarrowWidth);
+    const int nWidth = FitModuleWidth(size.cx, size.cy);
+
+    frame.Layout(CDrawFrame::Form::Standard, int(float(nWidth) * fZoom));
+    frame.Rotate();
+
+    const int nAdvance = int(float(7 * nNarrowWidth + 3 * nWideWidth) * fZoom);
+    const CPoint ptTop(frame.xs, frame.barTop);
+    int x = ptTop.x;
+    auto paint = [&](char c) {
+        DrawBars(GetCharPattern(c), pDC, CPoint(x, ptTop.y), frame.barH, fZoom, bBitmap);
+        x += nAdvance;
+    };
+    paint('*');
+    for (char c : strMsg)
+        paint(c);
+    paint('*');
+
+    frame.DrawTexts();
+}
+
+void CBarCodeCode39::DrawBars(const std::string& pattern, CDC* pDC, CPoint pt, int nHeight, float fZoom,
+                              BYTE bBitmap) const
+{
+    const int s = bBitmap ? 1 : -1;
+    const int nNarrow = int(float(nNarrowWidth) * fZoom);
+    const int nWide = int(float(nWideWidth) * fZoom);
+    CBrush brBar(crBarColor);
+    int x = pt.x;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const int w = pattern[i] == 'n' ? nNarrow : nWide;
+        if (i % 2 == 0)
+            pDC->FillRect(CRect(x, pt.y, x + w, pt.y + s * nHeight), &brBar);
+        x += w;
+    }
+    brBar.DeleteObject();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The size check of the element-width symbologies: the smallest legible symbol must fit 19/20 of the
+// cell's width, or of its height when the label is turned upright.
+
+// 2 when nSmallest fits, 1 when it does not.
+inline int CheckSizeInCell(long long nSmallest, int cx, int cy, float fRotation)
+{
+    const int nRoom = (fRotation == 90.0f || fRotation == 270.0f) ? 19 * cy / 20 : 19 * cx / 20;
+    return nSmallest > nRoom ? 1 : 2;
+}
