@@ -5,7 +5,6 @@
 #include "barcode/code93.h"
 
 #include "linearimage.h"
-#include "support/decode.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +33,7 @@ void PresetCaptionIsDrawnInsteadOfTheValue()
     const QImage preset = CaptionOf<T>("ABC", "MMMMMMMM");
     EXPECT_NE(own, preset);
     EXPECT_EQ(preset, CaptionOf<T>("MMMMMMMM"));
-    EXPECT_FALSE(AllWhite(preset));
+    EXPECT_FALSE(IsBlank(preset));
 }
 
 template <class T>

@@ -1,7 +1,6 @@
 #include "barcode/code39.h"
 
 #include "linearimage.h"
-#include "support/decode.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +58,9 @@ TEST(CBarCodeCode39, ElementWidthsAndPlacement)
         QImage image = RenderLabel(code, CSize(c.cx, 200));
         EXPECT_EQ(code.nNarrowWidth, c.narrow);
         EXPECT_EQ(code.nWideWidth, c.wide);
-        Extent e = DarkExtent(image, BarRow(image));
-        EXPECT_EQ(e.first, c.firstDark);
-        EXPECT_EQ(e.width(), c.darkWidth);
+        const int y = BarRow(image);
+        EXPECT_EQ(FirstDark(image, y), c.firstDark);
+        EXPECT_EQ(DarkWidth(image, y), c.darkWidth);
         EXPECT_EQ(code.strCaption, c.value);
     }
 }
@@ -78,14 +77,14 @@ TEST(CBarCodeCode39, CharacterWithoutPatternLeavesABlankCharacterWidth)
     EXPECT_TRUE(Dark(image, xC, y));
     for (int x = xb - 12; x < xC; ++x)
         ASSERT_FALSE(Dark(image, x, y)) << x;
-    EXPECT_EQ(DarkExtent(image, y).width(), 5 * 174 - 12);
+    EXPECT_EQ(DarkWidth(image, y), 5 * 174 - 12);
 }
 
 TEST(CBarCodeCode39, EmptyValueDrawsNothing)
 {
     CBarCodeCode39 code;
     code.strMsg.clear();
-    EXPECT_TRUE(AllWhite(RenderLabel(code, CSize(800, 200))));
+    EXPECT_TRUE(IsBlank(RenderLabel(code, CSize(800, 200))));
     EXPECT_TRUE(code.strCaption.empty());
 }
 

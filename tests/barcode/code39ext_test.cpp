@@ -1,7 +1,6 @@
 #include "barcode/code39ext.h"
 
 #include "linearimage.h"
-#include "support/decode.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +83,7 @@ TEST(CBarCodeCode39Ext, ChangesOfTheOuterObjectTakeEffectAtTheNextDrawing)
     QImage left = RenderLabel(code, CSize(1000, 200));
     code.eHorAlign = 1;
     QImage centred = RenderLabel(code, CSize(1000, 200));
-    EXPECT_LT(DarkExtent(left, BarRow(left)).first, DarkExtent(centred, BarRow(centred)).first);
+    EXPECT_LT(FirstDark(left, BarRow(left)), FirstDark(centred, BarRow(centred)));
     code.strMsg = "AB";
     RenderLabel(code, CSize(1000, 200));
     EXPECT_EQ(code.bcCode39.strMsg, "AB");
@@ -95,7 +94,7 @@ TEST(CBarCodeCode39Ext, CodesAbove127HaveNoPlaceInTheBars)
 {
     CBarCodeCode39Ext only;
     only.strMsg = "\xE9\xFC\x80\xFF";
-    EXPECT_TRUE(AllWhite(RenderLabel(only, CSize(1000, 200)))); // not even the user texts
+    EXPECT_TRUE(IsBlank(RenderLabel(only, CSize(1000, 200)))); // not even the user texts
 
     CBarCodeCode39Ext mixed;
     mixed.strMsg = "A\xE9" "b";

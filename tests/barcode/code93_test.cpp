@@ -1,7 +1,6 @@
 #include "barcode/code93.h"
 
 #include "linearimage.h"
-#include "support/decode.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +66,7 @@ TEST(CBarCodeCode93, ModulesAreThoseOfZint)
         for (char& m : modules)
             m = m == 'b' ? '1' : '0';
         EXPECT_EQ(modules, reference[0]);
-        EXPECT_EQ(DarkExtent(image, BarRow(image)).width(), int(reference[0].size()) * code.nModuleWidth);
+        EXPECT_EQ(DarkWidth(image, BarRow(image)), int(reference[0].size()) * code.nModuleWidth);
     }
 }
 
@@ -102,9 +101,9 @@ TEST(CBarCodeCode93, ModuleWidthSymbolWidthAndPlacement)
         QImage image = RenderLabel(code, CSize(2000, 200));
         EXPECT_EQ(code.nModuleWidth, 20);
         EXPECT_EQ(code.nWideWidth, 50);
-        Extent e = DarkExtent(image, BarRow(image));
-        EXPECT_EQ(e.first, align ? 40 + 100 : 40 + 50);
-        EXPECT_EQ(e.width(), 91 * 20);
+        const int y = BarRow(image);
+        EXPECT_EQ(FirstDark(image, y), align ? 40 + 100 : 40 + 50);
+        EXPECT_EQ(DarkWidth(image, y), 91 * 20);
         EXPECT_EQ(code.strCaption, "TEST93");
     }
 }
@@ -139,7 +138,7 @@ TEST(CBarCodeCode93, EmptyValueDrawsNothing)
 {
     CBarCodeCode93 code;
     code.strMsg.clear();
-    EXPECT_TRUE(AllWhite(RenderLabel(code, CSize(800, 200))));
+    EXPECT_TRUE(IsBlank(RenderLabel(code, CSize(800, 200))));
 }
 
 TEST(CBarCodeCode93, CheckSizeAndFitModuleWidth)

@@ -1,36 +1,19 @@
 #pragma once
 // Reading a linear symbol off an exported picture: where its bars are and what lies below them.
 
+#include "support/decode.h"
+
 #include <QImage>
 
 namespace linearimage {
 
 inline bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
-// The first and last dark x of row y, or {-1, -1}.
-struct Extent {
-    int first = -1;
-    int last = -1;
-    int width() const { return first < 0 ? 0 : last - first + 1; }
-};
-
-inline Extent DarkExtent(const QImage& image, int y)
-{
-    Extent e;
-    for (int x = 0; x < image.width(); ++x)
-        if (Dark(image, x, y)) {
-            if (e.first < 0)
-                e.first = x;
-            e.last = x;
-        }
-    return e;
-}
-
 // The first row below the bars: the leftmost bar is followed down from the first dark row.
 inline int BarsBottom(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
-        const int x = DarkExtent(image, y).first;
+        const int x = FirstDark(image, y);
         if (x < 0)
             continue;
         while (y < image.height() && Dark(image, x, y))
@@ -44,17 +27,12 @@ inline int BarsBottom(const QImage& image)
 inline int BarRow(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y)
-        if (DarkExtent(image, y).first >= 0)
+        if (FirstDark(image, y) >= 0)
             return (y + BarsBottom(image)) / 2;
     return 0;
 }
 
-inline bool AllWhite(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        if (DarkExtent(image, y).first >= 0)
-            return false;
-    return true;
-}
+// From the first to past the last dark pixel of a row.
+inline int DarkWidth(const QImage& image, int y) { return LastDarkEnd(image, y) - FirstDark(image, y); }
 
 } // namespace linearimage
