@@ -1,6 +1,9 @@
 #include "barcode/barcodefactory.h"
 
 #include "barcode/code128.h"
+#include "barcode/code39.h"
+#include "barcode/code39ext.h"
+#include "barcode/code93.h"
 #include "barcode/ean.h"
 #include "barcode/symboltype.h"
 #include "barcode/ucc128.h"
@@ -26,6 +29,9 @@ std::unique_ptr<CBarCode> CreateBarCode(int eSymbolType)
 {
     switch (eSymbolType) {
     // Each symbology adds its case here, with the variant field its number selects.
+    case SYM_CODE39: return std::make_unique<CBarCodeCode39>();
+    case SYM_CODE93: return std::make_unique<CBarCodeCode93>();
+    case SYM_CODE39EXT: return std::make_unique<CBarCodeCode39Ext>();
     case SYM_CODE128A: return Variant(&CBarCodeCode128::nSubset, 0);
     case SYM_CODE128B: return Variant(&CBarCodeCode128::nSubset, 1);
     case SYM_CODE128C: return Variant(&CBarCodeCode128::nSubset, 2);

@@ -1,4 +1,7 @@
+#include "barcode/barcodefactory.h"
 #include "barcode/code39.h"
+#include "barcode/code39ext.h"
+#include "barcode/code93.h"
 
 #include "linearimage.h"
 
@@ -124,4 +127,12 @@ TEST(CBarCodeCode39, FitModuleWidthNarrowsUntilNineteenTwentiethsHoldTheSymbol)
         EXPECT_EQ(code.nNarrowWidth, c.fittedNarrow);
         EXPECT_EQ(code.nWideWidth, c.fittedWide);
     }
+}
+
+TEST(Code39Factory, TypeNumbersSelectTheClasses)
+{
+    EXPECT_NE(dynamic_cast<CBarCodeCode39*>(CreateBarCode(1).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBarCodeCode39Ext*>(CreateBarCode(11).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBarCodeCode93*>(CreateBarCode(4).get()), nullptr);
+    EXPECT_EQ(CreateBarCode(4)->eSymbolType, 1);
 }
