@@ -5,6 +5,7 @@
 #include "barcode/code39ext.h"
 #include "barcode/code93.h"
 #include "barcode/ean.h"
+#include "barcode/pdf417.h"
 #include "barcode/symboltype.h"
 #include "barcode/ucc128.h"
 #include "barcode/upca.h"
@@ -42,7 +43,8 @@ std::unique_ptr<CBarCode> CreateBarCode(int eSymbolType)
     case SYM_UPCE: return std::make_unique<CBarCodeUpcE>();
     case SYM_EAN13: return Variant(&CBarCodeEan::bEan13, 1);
     case SYM_EAN8: return Variant(&CBarCodeEan::bEan13, 0);
+    // 7, SYM_PDF417 and every number without a class of its own.
     default:
-        return std::make_unique<CBarCode>();
+        return std::make_unique<CBarCodePdf417>();
     }
 }

@@ -7,7 +7,7 @@
 
 #include "barcode/pdf417/pdf417encoder.h"
 #include "pdf417support.h"
-#include "support/zxingdecode.h"
+#include "support/decode.h"
 
 namespace {
 
@@ -15,11 +15,10 @@ void ExpectDecodes(const std::string& value, int nCols, int nLevel)
 {
     const CPdf417Encoder encoder = EncodePdf417(value, nCols, nLevel);
     ASSERT_FALSE(encoder.bError);
-    std::string ecLevel;
-    const std::optional<std::string> decoded = DecodeBarcode(RenderPdf417(encoder), ZXing::BarcodeFormat::PDF417, &ecLevel);
-    ASSERT_TRUE(decoded.has_value()) << encoder.nRows << " x " << encoder.nCols << " level " << encoder.nErrorLevel;
-    EXPECT_EQ(*decoded, value);
-    EXPECT_EQ(ecLevel, std::to_string(encoder.nErrorLevel));
+    const Decoded decoded = DecodeImage(RenderPdf417(encoder), ZXing::BarcodeFormat::PDF417);
+    ASSERT_TRUE(decoded.ok) << encoder.nRows << " x " << encoder.nCols << " level " << encoder.nErrorLevel;
+    EXPECT_EQ(decoded.bytes, value);
+    EXPECT_EQ(decoded.ecLevel, std::to_string(encoder.nErrorLevel));
 }
 
 struct ValueCase {
@@ -40,14 +39,6 @@ std::string Bytes(int count)
     for (int k = 0; k < count; ++k)
         bytes += static_cast<char>(0x80 + 37 * k % 128);
     return bytes;
-}
-
-std::string Digits(int count)
-{
-    std::string digits;
-    for (int k = 0; k < count; ++k)
-        digits += static_cast<char>('0' + (k * 7 + 3) % 10);
-    return digits;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "pdf417support.h"
 
-#include <QPainter>
+#include "support/decode.h"
 
 CPdf417Encoder EncodePdf417(const std::string& value, int nCols, int nErrorLevel)
 {
@@ -10,6 +10,14 @@ CPdf417Encoder EncodePdf417(const std::string& value, int nCols, int nErrorLevel
     encoder.nOptions |= CPdf417Encoder::PDF417_USE_ERROR_LEVEL;
     encoder.Encode(value);
     return encoder;
+}
+
+std::string Digits(int count)
+{
+    std::string digits;
+    for (int k = 0; k < count; ++k)
+        digits += static_cast<char>('0' + (k * 7 + 3) % 10);
+    return digits;
 }
 
 std::vector<int> DecimalToBase900(std::string decimal)
@@ -42,20 +50,8 @@ int EvaluateAtPowerOf3(const CPdf417Encoder& encoder, int nPower)
 
 QImage RenderPdf417(const CPdf417Encoder& encoder)
 {
-    constexpr int nModule = 2;
-    constexpr int nRowHeight = 3 * nModule;
-    constexpr int nQuiet = 4 * nModule;
-    const int nModules = 17 * (encoder.nCols + 2) + 35;
-    QImage image(nModules * nModule + 2 * nQuiet, encoder.nRows * nRowHeight + 2 * nQuiet,
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    for (int r = 0; r < encoder.nRows; ++r) {
-        const std::string row = encoder.ModuleRow(r);
-        for (int m = 0; m < static_cast<int>(row.size()); ++m) {
-            if (row[m] == 'b')
-                painter.fillRect(nQuiet + m * nModule, nQuiet + r * nRowHeight, nModule, nRowHeight, Qt::black);
-        }
-    }
-    return image;
+    std::vector<std::string> rows;
+    for (int r = 0; r < encoder.nRows; ++r)
+        rows.push_back(encoder.ModuleRow(r));
+    return RenderModules(rows, 2, 6, 8);
 }

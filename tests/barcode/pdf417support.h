@@ -11,6 +11,9 @@
 // An encoder with the constructor's options, nCols and nErrorLevel as the options give them, run on value.
 CPdf417Encoder EncodePdf417(const std::string& value, int nCols, int nErrorLevel);
 
+// count digits in a pattern with no long repeats.
+std::string Digits(int count);
+
 // The digits of a decimal number rewritten in base 900 by long division, most significant first.
 std::vector<int> DecimalToBase900(std::string decimal);
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+// Results answer in UTF-8 rather than in the deprecated wide strings.
+#define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
 Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool code39Extended)
@@ -25,6 +27,7 @@ Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool cod
     const auto& bytes = result.bytes();
     d.bytes.assign(bytes.begin(), bytes.end());
     d.symbologyIdentifier = result.symbologyIdentifier();
+    d.ecLevel = result.ecLevel();
     return d;
 }
 

@@ -15,6 +15,7 @@ struct Decoded {
     bool ok = false;
     std::string bytes;                 // the decoded content, byte for byte
     std::string symbologyIdentifier;   // "]C1" for GS1-128 and the like
+    std::string ecLevel;               // the error-correction level the reader saw, where it has one
     ZXing::BarcodeFormat format = ZXing::BarcodeFormat::None;
 };
 
