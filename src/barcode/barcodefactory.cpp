@@ -1,5 +1,7 @@
 #include "barcode/barcodefactory.h"
 
+#include "barcode/codabar.h"
+#include "barcode/code11.h"
 #include "barcode/code128.h"
 #include "barcode/code39.h"
 #include "barcode/code39ext.h"
@@ -43,6 +45,8 @@ std::unique_ptr<CBarCode> CreateBarCode(int eSymbolType)
     case SYM_UPCE: return std::make_unique<CBarCodeUpcE>();
     case SYM_EAN13: return Variant(&CBarCodeEan::bEan13, 1);
     case SYM_EAN8: return Variant(&CBarCodeEan::bEan13, 0);
+    case SYM_CODABAR: return std::make_unique<CBarCodeCodabar>();
+    case SYM_CODE11: return std::make_unique<CBarCodeCode11>();
     // 7, SYM_PDF417 and every number without a class of its own.
     default:
         return std::make_unique<CBarCodePdf417>();

@@ -12,14 +12,19 @@
 
 Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool code39Extended)
 {
+    ZXing::DecodeHints hints;
+    hints.setFormats(formats);
+    hints.setTryCode39ExtendedMode(code39Extended);
+    return DecodeImage(image, hints);
+}
+
+Decoded DecodeImage(const QImage& image, ZXing::DecodeHints hints)
+{
     QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                           int(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(formats);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
-    hints.setTryCode39ExtendedMode(code39Extended);
     ZXing::Result result = ZXing::ReadBarcode(view, hints);
     Decoded d;
     d.ok = result.isValid();

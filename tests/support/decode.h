@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <ZXing/BarcodeFormat.h>
+#include <ZXing/DecodeHints.h>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Decoded {
 // Decodes the first symbol of one of the formats in the picture; code39Extended reads Code 39 as full
 // ASCII (its shift pairs become the characters they stand for).
 Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool code39Extended = false);
+// The same with hints of the caller's own (the formats among them); trying harder and rotated stays on.
+Decoded DecodeImage(const QImage& image, ZXing::DecodeHints hints);
 
 // Draws the label as the export does (device pixels, y downward, 96 dpi) on a white picture of the cell's
 // size with `quiet` white pixels around it, all of it scaled by the zoom.
