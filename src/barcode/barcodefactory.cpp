@@ -3,6 +3,7 @@
 #include "barcode/codabar.h"
 #include "barcode/code11.h"
 #include "barcode/code128.h"
+#include "barcode/code16k.h"
 #include "barcode/code39.h"
 #include "barcode/code39ext.h"
 #include "barcode/code93.h"
@@ -47,6 +48,7 @@ std::unique_ptr<CBarCode> CreateBarCode(int eSymbolType)
     case SYM_EAN8: return Variant(&CBarCodeEan::bEan13, 0);
     case SYM_CODABAR: return std::make_unique<CBarCodeCodabar>();
     case SYM_CODE11: return std::make_unique<CBarCodeCode11>();
+    case SYM_CODE16K: return std::make_unique<CBarCodeCode16K>();
     // 7, SYM_PDF417 and every number without a class of its own.
     default:
         return std::make_unique<CBarCodePdf417>();
