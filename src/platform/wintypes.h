@@ -11,7 +11,9 @@ using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using UINT = unsigned int;
 using LONG = std::int32_t;
+using ULONG = std::uint32_t;
 using COLORREF = std::uint32_t;
+using LPCTSTR = const char*;
 
 #ifndef TRUE
 #define TRUE 1
