@@ -8,7 +8,12 @@
 #include "barcode/code39ext.h"
 #include "barcode/code93.h"
 #include "barcode/ean.h"
+#include "barcode/industrial25.h"
+#include "barcode/interleaved25.h"
+#include "barcode/matrix25.h"
+#include "barcode/msi.h"
 #include "barcode/pdf417.h"
+#include "barcode/postnet.h"
 #include "barcode/symboltype.h"
 #include "barcode/ucc128.h"
 #include "barcode/upca.h"
@@ -49,6 +54,12 @@ std::unique_ptr<CBarCode> CreateBarCode(int eSymbolType)
     case SYM_CODABAR: return std::make_unique<CBarCodeCodabar>();
     case SYM_CODE11: return std::make_unique<CBarCodeCode11>();
     case SYM_CODE16K: return std::make_unique<CBarCodeCode16K>();
+    case SYM_INDUSTRIAL25: return Variant(&CBarCodeIndustrial25::bIata, 0);
+    case SYM_IATA25: return Variant(&CBarCodeIndustrial25::bIata, 1);
+    case SYM_INTERLEAVED25: return std::make_unique<CBarCodeInterleaved25>();
+    case SYM_MATRIX25: return std::make_unique<CBarCodeMatrix25>();
+    case SYM_MSI: return std::make_unique<CBarCodeMsi>();
+    case SYM_POSTNET: return std::make_unique<CBarCodePostnet>();
     // 7, SYM_PDF417 and every number without a class of its own.
     default:
         return std::make_unique<CBarCodePdf417>();
