@@ -93,11 +93,21 @@ void CBarCode::PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int
     const int w = int(float(nModuleWidth) * fZoom);
     CBrush brBar(crBarColor);
     CBrush brSpace(crBGColor);
+    // A run of equal modules is one fill: the same pixels as a fill per module, a fraction of the calls.
+    const bool bOnlyB = barLetters[0] == 'b' && barLetters[1] == '\0';
+    auto isBar = [barLetters, bOnlyB](char c) {
+        return bOnlyB ? c == 'b' : c != '\0' && std::strchr(barLetters, c) != nullptr;
+    };
     int xpos = pt.x;
-    for (char c : pattern) {
-        bool bar = c != '\0' && std::strchr(barLetters, c) != nullptr;
-        pDC->FillRect(CRect(xpos, pt.y, xpos + w, pt.y + s * nHeight), bar ? &brBar : &brSpace);
-        xpos += w;
+    for (size_t i = 0; i < pattern.size();) {
+        const bool bar = isBar(pattern[i]);
+        size_t j = i + 1;
+        while (j < pattern.size() && isBar(pattern[j]) == bar)
+            ++j;
+        const int width = int(j - i) * w;
+        pDC->FillRect(CRect(xpos, pt.y, xpos + width, pt.y + s * nHeight), bar ? &brBar : &brSpace);
+        xpos += width;
+        i = j;
     }
     brBar.DeleteObject();
     brSpace.DeleteObject();

@@ -46,6 +46,8 @@ int MapAxis(int v, int fromOrg, int fromExt, int toExt, int toOrg)
 {
     if (fromExt == 0)
         return toOrg;
+    if (fromExt == toExt) // MM_TEXT and the export bitmap: no scaling, nothing to round
+        return v - fromOrg + toOrg;
     return RoundQuotient(std::int64_t(v - fromOrg) * toExt + std::int64_t(toOrg) * fromExt, fromExt);
 }
 
@@ -200,6 +202,23 @@ const FaceMetrics& FaceFor(const LOGFONT& lf)
     auto it = cache.find(key);
     if (it == cache.end())
         it = cache.emplace(key, ReadFace(lf)).first;
+    return it->second;
+}
+
+// The face realised at an em size. Each new QRawFont size is a new font engine with an empty glyph cache,
+// so every label's texts would be rasterised afresh without this.
+const QRawFont& SizedFace(const LOGFONT& lf, const FaceMetrics& face, int ppem)
+{
+    static std::mutex mutex;
+    static std::map<std::tuple<QString, int, bool, int>, QRawFont> cache;
+    const auto key = std::make_tuple(FaceFamily(lf), EffectiveWeight(lf), lf.lfItalic != 0, ppem);
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QRawFont raw = face.raw;
+        raw.setPixelSize(ppem);
+        it = cache.emplace(key, raw).first;
+    }
     return it->second;
 }
 
@@ -634,7 +653,10 @@ QTransform CDC::WorldTransform() const
 
 bool CDC::HasWorldTransform() const
 {
-    return m_nGraphicsMode == GM_ADVANCED && !WorldTransform().isIdentity();
+    // Asked for every fill and every point: read the fields rather than build a matrix.
+    const XFORM& x = m_xform;
+    return m_nGraphicsMode == GM_ADVANCED &&
+           !(x.eM11 == 1.0f && x.eM12 == 0.0f && x.eM21 == 0.0f && x.eM22 == 1.0f && x.eDx == 0.0f && x.eDy == 0.0f);
 }
 
 QPoint CDC::ToOutput(CPoint logical) const
@@ -779,9 +801,12 @@ void CDC::PreparePainter()
 {
     // Module edges must land on whole pixels: no antialiasing of shapes, and the painter's own transform
     // under everything this context computes.
+    if (m_bPainterPlain)
+        return;
     m_pPainter->setRenderHint(QPainter::Antialiasing, false);
     m_pPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_pPainter->setWorldTransform(m_painterState->transform);
+    m_bPainterPlain = true;
 }
 
 void CDC::FillDeviceRect(const CRect& logical, COLORREF color, bool invert)
@@ -789,8 +814,10 @@ void CDC::FillDeviceRect(const CRect& logical, COLORREF color, bool invert)
     if (m_pPainter == nullptr)
         return;
     PreparePainter();
-    if (invert)
+    if (invert) {
         m_pPainter->setCompositionMode(QPainter::RasterOp_NotDestination);
+        m_bPainterPlain = false;
+    }
     const QColor qcolor = ToQColor(color);
     if (!HasWorldTransform()) {
         const QPoint a = ToOutput(logical.TopLeft());
@@ -802,6 +829,7 @@ void CDC::FillDeviceRect(const CRect& logical, COLORREF color, bool invert)
         return;
     }
     m_pPainter->setWorldTransform(WorldTransform() * PageTransform() * m_painterState->transform);
+    m_bPainterPlain = false;
     m_pPainter->setPen(Qt::NoPen);
     m_pPainter->setBrush(qcolor);
     m_pPainter->drawPolygon(QPolygonF(QVector<QPointF>{
@@ -1060,8 +1088,7 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
     const FaceMetrics& face = FaceFor(lf);
     const int ppem = FontPixelSize(lf, true);
     const DeviceMetrics m = MetricsAt(face, ppem);
-    QRawFont raw = face.raw;
-    raw.setPixelSize(ppem);
+    const QRawFont& raw = SizedFace(lf, face, ppem);
     const QList<quint32> glyphs = raw.glyphIndexesForString(FromAnsi(str));
     const std::vector<int> advances = GlyphAdvances(face, glyphs, ppem);
     int width = 0;
@@ -1097,6 +1124,7 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
     }
     PreparePainter();
     m_pPainter->setWorldTransform(place * m_painterState->transform);
+    m_bPainterPlain = false;
 
     if (m_nBkMode == OPAQUE && width > 0) {
         m_pPainter->fillRect(QRect(left, baseline - m.ascent, width, m.height), ToQColor(m_crBkColor));

@@ -347,5 +347,8 @@ private:
     XFORM m_xform;
 
     std::unique_ptr<PainterState> m_painterState;
+    // The painter is set for plain fills (no antialiasing, source-over, the painter's own transform);
+    // thousands of module fills a label must not each set it again.
+    bool m_bPainterPlain = false;
     std::vector<std::unique_ptr<State>> m_saved;
 };
