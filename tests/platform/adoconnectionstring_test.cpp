@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 using ado::ConnectionString;
 
 namespace {
@@ -12,6 +14,14 @@ struct ParseCase {
     const char* key;
     const char* value;
 };
+
+// Test names keep to letters and digits.
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    for (const char* p = c.text; *p; ++p)
+        *os << (std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
+    *os << "_" << (std::isalnum(static_cast<unsigned char>(c.key[0])) ? c.key[0] : '_');
+}
 
 class ConnectionStringParse : public ::testing::TestWithParam<ParseCase> {};
 

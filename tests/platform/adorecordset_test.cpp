@@ -40,6 +40,11 @@ struct CountCase {
     long nRecordCount;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << "cursor " << c.nCursorType;
+}
+
 class AdoRecordsetCount : public AdoRecordset, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(AdoRecordsetCount, KeysetAndStaticCursorsCountDynamicAndForwardOnlyDoNot)

@@ -31,9 +31,9 @@ SqliteFile::SqliteFile(const QStringList& statements, const QString& strName)
     Exec(statements);
 }
 
-void SqliteFile::Exec(const QStringList& statements) const
+void SqliteFile::Create(const QString& strPath, const QStringList& statements)
 {
-    WithDatabase(m_strPath, [&](QSqlDatabase& db) {
+    WithDatabase(strPath, [&](QSqlDatabase& db) {
         for (const QString& strStatement : statements) {
             QSqlQuery query(db);
             EXPECT_TRUE(query.exec(strStatement))

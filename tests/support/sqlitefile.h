@@ -18,8 +18,11 @@ public:
     QString Folder() const { return m_dir.path(); }
 
     // Each statement must succeed.
-    void Exec(const QStringList& statements) const;
+    void Exec(const QStringList& statements) const { Create(m_strPath, statements); }
     QList<QVariantList> Rows(const QString& strQuery) const;
+
+    // A database file at strPath, made or changed by the statements.
+    static void Create(const QString& strPath, const QStringList& statements);
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,8 @@
+#include "framework/diagnostics.h"
+
+#include <QtGlobal>
+
+void AfxAssertFailedLine(const char* lpszFileName, int nLine)
+{
+    qWarning("%s(%d): assertion failed", lpszFileName, nLine);
+}

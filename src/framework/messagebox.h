@@ -1,0 +1,10 @@
+#pragma once
+// The framework's message box: owned by the main window, captioned with the application's name, and
+// with the framework's icon when the caller names none (the exclamation mark for OK boxes, the question
+// mark for Yes/No boxes).
+
+#include "platform/shell.h"
+
+#include <string>
+
+int AfxMessageBox(const std::string& strText, UINT nType = MB_OK);

@@ -1,0 +1,26 @@
+#pragma once
+// Records, for its life, the message boxes the code under test shows (answering OK to each) and the
+// warnings it writes through Qt, where diagnostic builds report their failed assertions.
+
+#include "platform/shell.h"
+
+#include <QString>
+#include <vector>
+
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    const std::vector<MessageBoxCall>& Boxes() const { return m_boxes; }
+    // The warnings that name strSourceFile.
+    int WarningsNaming(const QString& strSourceFile) const;
+
+private:
+    std::vector<MessageBoxCall> m_boxes;
+    std::vector<QString> m_warnings;
+    MessageBoxHandler m_previousBoxes;
+    void (*m_previousWarnings)(QtMsgType, const QMessageLogContext&, const QString&);
+};
