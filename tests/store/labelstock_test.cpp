@@ -3,6 +3,7 @@
 #include "framework/archive.h"
 
 #include "support/archivebytes.h"
+#include "support/labelstockfields.h"
 
 #include <QByteArray>
 
@@ -13,13 +14,6 @@
 #include <tuple>
 
 namespace {
-
-auto Fields(const CLabelStock& stock)
-{
-    return std::tuple(stock.strLabelName, stock.strBrand, stock.strType, stock.strPageSize, stock.nPageSize,
-                      stock.nTopMargin, stock.nSideMargin, stock.nVerPitch, stock.nHorPitch, stock.nLabelHeight,
-                      stock.nLabelWidth, stock.nAcrossNum, stock.nDownNum, stock.nCol, stock.nRow);
-}
 
 QByteArray Store(CLabelStock& stock)
 {
