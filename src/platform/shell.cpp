@@ -5,12 +5,19 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPalette>
 #include <QUrl>
 
 namespace {
 MessageBoxHandler& Handler()
 {
     static MessageBoxHandler handler;
+    return handler;
+}
+
+ShellOpenHandler& OpenHandler()
+{
+    static ShellOpenHandler handler;
     return handler;
 }
 } // namespace
@@ -54,8 +61,17 @@ int MessageBox(QWidget* pOwner, const std::string& strText, const std::string& s
 
 void MessageBeep() { QApplication::beep(); }
 
+ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler)
+{
+    ShellOpenHandler previous = std::move(OpenHandler());
+    OpenHandler() = std::move(handler);
+    return previous;
+}
+
 BOOL ShellOpen(const std::string& strTarget)
 {
+    if (OpenHandler())
+        return OpenHandler()(strTarget);
     QString target = FromAnsi(strTarget);
     QUrl url = QUrl::fromUserInput(target);
     return url.isValid() && QDesktopServices::openUrl(url) ? TRUE : FALSE;
@@ -64,3 +80,18 @@ BOOL ShellOpen(const std::string& strTarget)
 CWaitCursor::CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 CWaitCursor::~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+COLORREF GetSysColor(int nIndex)
+{
+    // The button colours of the scheme are the palette's roles for buttons.
+    QPalette::ColorRole role;
+    switch (nIndex) {
+    case COLOR_BTNFACE: role = QPalette::Button; break;
+    case COLOR_BTNSHADOW: role = QPalette::Dark; break;
+    case COLOR_BTNTEXT: role = QPalette::ButtonText; break;
+    case COLOR_BTNHIGHLIGHT: role = QPalette::Light; break;
+    default: return 0;
+    }
+    QColor color = QApplication::palette().color(QPalette::Active, role);
+    return RGB(BYTE(color.red()), BYTE(color.green()), BYTE(color.blue()));
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes, the wait cursor, the beep and opening a link: the few shell services the program uses.
+// Message boxes, the wait cursor, the beep, opening a link and the system colours: the few shell services
+// the program uses.
 
 #include "platform/wintypes.h"
 
@@ -41,6 +42,18 @@ void MessageBeep();
 
 // Opens a document or a link with the desktop's handler; FALSE when nothing could open it.
 BOOL ShellOpen(const std::string& strTarget);
+
+// Replaces the desktop's handler by a function (tests record the targets and answer); an empty function
+// brings the desktop's handler back. Answers the previous one.
+using ShellOpenHandler = std::function<BOOL(const std::string& strTarget)>;
+ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
+
+// The colours of the scheme in force, by their Windows indices; 0 for an index the scheme does not hold.
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_BTNSHADOW = 16;
+constexpr int COLOR_BTNTEXT = 18;
+constexpr int COLOR_BTNHIGHLIGHT = 20;
+COLORREF GetSysColor(int nIndex);
 
 // The wait cursor for the life of the object, on every way out.
 class CWaitCursor {

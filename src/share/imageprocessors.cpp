@@ -1,7 +1,6 @@
 #include "share/imageprocessors.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include "platform/shell.h"
 
 #include <algorithm>
 #include <array>
@@ -44,24 +43,18 @@ void ForEachPixel(const Pixel32* pSrcPixels, Pixel32* pDestPixels, long long nCo
     }
 }
 
-// The standard button colours and the palette roles that hold their current replacements.
+// The standard button colours and the system colours that replace them.
 struct SysColorRow {
     COLORREF crStandard;
-    QPalette::ColorRole role;
+    int nSysColor;
 };
 constexpr std::array<SysColorRow, 4> kSysColors = {{
-    {RGB(0, 0, 0), QPalette::ButtonText},         // COLOR_BTNTEXT
-    {RGB(128, 128, 128), QPalette::Dark},         // COLOR_BTNSHADOW
-    {RGB(192, 192, 192), QPalette::Button},       // COLOR_BTNFACE
-    {RGB(255, 255, 255), QPalette::Light},        // COLOR_BTNHIGHLIGHT
+    {RGB(0, 0, 0), COLOR_BTNTEXT},
+    {RGB(128, 128, 128), COLOR_BTNSHADOW},
+    {RGB(192, 192, 192), COLOR_BTNFACE},
+    {RGB(255, 255, 255), COLOR_BTNHIGHLIGHT},
 }};
 static_assert(kSysColors.size() == 4);
-
-COLORREF CurrentSysColor(QPalette::ColorRole role)
-{
-    QColor color = QGuiApplication::palette().color(QPalette::Active, role);
-    return RGB(BYTE(color.red()), BYTE(color.green()), BYTE(color.blue()));
-}
 
 } // namespace
 
@@ -596,7 +589,7 @@ BOOL CSysColorProcessor::ProcessPixels(const Pixel32* pSrcPixels, CSize sizeSrc,
     // a later row that names it.
     const Pixel32* pFrom = pSrcPixels;
     for (const SysColorRow& row : kSysColors) {
-        CColorReplaceProcessor replace(row.crStandard, CurrentSysColor(row.role));
+        CColorReplaceProcessor replace(row.crStandard, GetSysColor(row.nSysColor));
         replace.ProcessPixels(pFrom, sizeSrc, pDestPixels, sizeDest, COLORREF(-1));
         pFrom = pDestPixels;
     }

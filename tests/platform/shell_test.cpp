@@ -1,6 +1,7 @@
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 TEST(MessageBox, AHandlerAnswersInsteadOfTheBox)
@@ -27,4 +28,21 @@ TEST(CWaitCursor, ShowsTheWaitCursorForItsLifeOnly)
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(GetSysColor, ButtonColoursComeFromThePaletteInForce)
+{
+    QPalette saved = QApplication::palette();
+    QPalette palette = saved;
+    palette.setColor(QPalette::All, QPalette::Button, QColor(1, 2, 3));
+    palette.setColor(QPalette::All, QPalette::Dark, QColor(4, 5, 6));
+    palette.setColor(QPalette::All, QPalette::ButtonText, QColor(7, 8, 9));
+    palette.setColor(QPalette::All, QPalette::Light, QColor(10, 11, 12));
+    QApplication::setPalette(palette);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(1, 2, 3));
+    EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), RGB(4, 5, 6));
+    EXPECT_EQ(GetSysColor(COLOR_BTNTEXT), RGB(7, 8, 9));
+    EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), RGB(10, 11, 12));
+    EXPECT_EQ(GetSysColor(-1), 0u);
+    QApplication::setPalette(saved);
 }
