@@ -1,0 +1,265 @@
+#include "share/entoolbar.h"
+
+#include "platform/codepage.h"
+#include "platform/shell.h"
+#include "share/enbitmapex.h"
+#include "share/imageprocessors.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF White = RGB(255, 255, 255);
+// The framework's buttons are 7 pixels wider and taller than their pictures.
+constexpr int ButtonMargin = 7;
+
+CSize ButtonSizeOf(CSize sizeImage)
+{
+    return CSize(sizeImage.cx + ButtonMargin, sizeImage.cy + ButtonMargin);
+}
+
+// What an image list makes of a strip: as many pictures of that size as fit across it.
+QList<QImage> CutStrip(const QImage& strip, CSize sizeImage)
+{
+    QList<QImage> pictures;
+    if (strip.isNull() || sizeImage.cx <= 0 || sizeImage.cy <= 0)
+        return pictures;
+    QImage bitmap = strip.convertToFormat(QImage::Format_RGB32);
+    int nCount = bitmap.width() / sizeImage.cx;
+    for (int i = 0; i < nCount; i++)
+        pictures.append(bitmap.copy(i * sizeImage.cx, 0, sizeImage.cx, sizeImage.cy));
+    return pictures;
+}
+
+// A command id or a picture dimension of a description: a whole number from 0 to 0xFFFF, as the
+// resource's 16-bit words hold them; -1 for anything else.
+int WordOf(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return -1;
+    double d = value.toDouble();
+    if (!(d >= 0 && d <= 0xFFFF) || d != std::floor(d))
+        return -1;
+    return int(d);
+}
+
+} // namespace
+
+CEnToolBar::CEnToolBar(QWidget* parent) : QToolBar(parent)
+{
+}
+
+CEnToolBar::~CEnToolBar() = default;
+
+BOOL CEnToolBar::LoadToolBar(UINT nIDResource, UINT nIDBitmap)
+{
+    if (!LoadToolBarResource(QString::number(nIDResource)))
+        return FALSE;
+    if (nIDBitmap)
+        SetImage(nIDBitmap);
+    else
+        RemoveDisabledImageList();
+    return TRUE;
+}
+
+BOOL CEnToolBar::LoadToolBar(LPCTSTR lpszResourceName, LPCTSTR szImagePath)
+{
+    if (!lpszResourceName || !LoadToolBarResource(FromAnsi(lpszResourceName)))
+        return FALSE;
+    if (szImagePath && *szImagePath && QFileInfo(FromAnsi(szImagePath)).isFile())
+        SetImage(std::string(szImagePath));
+    else
+        RemoveDisabledImageList();
+    return TRUE;
+}
+
+BOOL CEnToolBar::LoadToolBar(UINT nIDResource, LPCTSTR szImagePath)
+{
+    return LoadToolBar(std::to_string(nIDResource).c_str(), szImagePath);
+}
+
+BOOL CEnToolBar::SetImage(UINT nIDBitmap)
+{
+    CEnBitmapEx bitmap(White);
+    if (!bitmap.LoadImage(nIDBitmap, "BITMAP"))
+        return FALSE;
+    return SetImage(&bitmap);
+}
+
+BOOL CEnToolBar::SetImage(const std::string& szImagePath)
+{
+    CEnBitmapEx bitmap(White);
+    if (!bitmap.LoadImage(szImagePath, White))
+        return FALSE;
+    return SetImage(&bitmap);
+}
+
+BOOL CEnToolBar::SetImage(CEnBitmapEx* pBitmap)
+{
+    if (!pBitmap || !pBitmap->GetSafeHandle())
+        return FALSE;
+    pBitmap->RemapSysColors();
+    int nCount = GetButtonCount(TRUE);
+    if (nCount == 0)
+        return FALSE;
+    const QImage& bitmap = *pBitmap->GetSafeHandle();
+    CSize sizeImage(bitmap.width() / nCount, bitmap.height());
+    // A strip narrower than its buttons gives pictures of no width: nothing to show, so nothing changes.
+    if (sizeImage.cx == 0)
+        return FALSE;
+    SetSizes(ButtonSizeOf(sizeImage), sizeImage);
+    if (!SetBitmap(pBitmap->Detach()))
+        return FALSE;
+    RefreshDisabledImageList();
+    return TRUE;
+}
+
+int CEnToolBar::GetButtonCount(BOOL bIgnoreSeparators) const
+{
+    int nCount = 0;
+    for (QAction* pAction : actions())
+        if (!bIgnoreSeparators || !pAction->isSeparator())
+            nCount++;
+    return nCount;
+}
+
+BOOL CEnToolBar::CreateDisabledImage(CEnBitmapEx* pBitmap)
+{
+    if (!pBitmap)
+        return FALSE;
+    CSysColorProcessor sysColors;
+    CGrayProcessor gray(0.33, 0.33, 0.33);
+    CLightenProcessor lighten(0.2);
+    CContrastProcessor contrast(-50);
+    CTintProcessor tint(GetSysColor(COLOR_BTNSHADOW), 10);
+    return pBitmap->ProcessImage(CImageProcessorArray{&sysColors, &gray, &lighten, &contrast, &tint},
+                                 GetSysColor(COLOR_BTNFACE));
+}
+
+void CEnToolBar::RefreshDisabledImageList()
+{
+    if (m_ilNormal.isEmpty())
+        return;
+    CEnBitmapEx bitmap(White);
+    if (!bitmap.CopyImage(m_ilNormal) || !CreateDisabledImage(&bitmap))
+        return;
+    const QImage& first = m_ilNormal.first();
+    m_ilDisabled = CutStrip(*bitmap.GetSafeHandle(), CSize(first.width(), first.height()));
+    UpdateIcons();
+    update();
+}
+
+UINT CEnToolBar::GetItemID(int nIndex) const
+{
+    QAction* pAction = GetButton(nIndex);
+    return pAction && !pAction->isSeparator() ? pAction->data().toUInt() : 0;
+}
+
+int CEnToolBar::CommandToIndex(UINT nIDFind) const
+{
+    for (int i = 0; i < GetButtonCount(); i++)
+        if (GetItemID(i) == nIDFind)
+            return i;
+    return -1;
+}
+
+QAction* CEnToolBar::GetButton(int nIndex) const
+{
+    QList<QAction*> buttons = actions();
+    return nIndex >= 0 && nIndex < buttons.size() ? buttons[nIndex] : nullptr;
+}
+
+BOOL CEnToolBar::LoadToolBarResource(const QString& strName)
+{
+    QFile file(QStringLiteral(":/TOOLBAR/") + strName);
+    if (!file.open(QIODevice::ReadOnly))
+        return FALSE;
+    QJsonParseError error;
+    QJsonDocument description = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !description.isObject())
+        return FALSE;
+    QJsonObject toolBar = description.object();
+    CSize sizeImage(WordOf(toolBar.value(QStringLiteral("width"))), WordOf(toolBar.value(QStringLiteral("height"))));
+    if (sizeImage.cx <= 0 || sizeImage.cy <= 0 || !toolBar.value(QStringLiteral("buttons")).isArray())
+        return FALSE;
+    std::vector<UINT> ids;
+    for (const QJsonValue& button : toolBar.value(QStringLiteral("buttons")).toArray()) {
+        int nID = WordOf(button.toObject().value(QStringLiteral("id")));
+        if (nID < 0)
+            return FALSE;
+        ids.push_back(UINT(nID));
+    }
+
+    // The own pictures follow the scheme in force, as the framework loads a tool bar's bitmap.
+    CEnBitmapEx bitmap(White);
+    if (!bitmap.Attach(QImage(QStringLiteral(":/BITMAP/") + strName)))
+        return FALSE;
+    bitmap.RemapSysColors();
+
+    for (QAction* pAction : actions()) {
+        removeAction(pAction);
+        if (pAction->parent() == this)
+            delete pAction;
+    }
+    m_ilNormal.clear();
+    m_ilDisabled.clear();
+    for (UINT nID : ids) {
+        if (nID == 0)
+            addSeparator();
+        else
+            addAction(QString())->setData(nID);
+    }
+    SetSizes(ButtonSizeOf(sizeImage), sizeImage);
+    return SetBitmap(bitmap.Detach());
+}
+
+void CEnToolBar::SetSizes(CSize sizeButton, CSize sizeImage)
+{
+    m_sizeButton = sizeButton;
+    m_sizeImage = sizeImage;
+    setIconSize(QSize(sizeImage.cx, sizeImage.cy));
+    for (QAction* pAction : actions())
+        if (QWidget* pButton = widgetForAction(pAction); pButton && !pAction->isSeparator())
+            pButton->setFixedSize(sizeButton.cx, sizeButton.cy);
+}
+
+BOOL CEnToolBar::SetBitmap(const QImage& bitmap)
+{
+    if (bitmap.isNull() || m_sizeImage.cx <= 0 || m_sizeImage.cy <= 0)
+        return FALSE;
+    m_ilNormal = CutStrip(bitmap, m_sizeImage);
+    UpdateIcons();
+    return TRUE;
+}
+
+void CEnToolBar::RemoveDisabledImageList()
+{
+    m_ilDisabled.clear();
+    UpdateIcons();
+}
+
+void CEnToolBar::UpdateIcons()
+{
+    qsizetype nImage = 0;
+    for (QAction* pAction : actions()) {
+        if (pAction->isSeparator())
+            continue;
+        QIcon icon;
+        if (nImage < m_ilNormal.size())
+            icon.addPixmap(QPixmap::fromImage(m_ilNormal[nImage]), QIcon::Normal);
+        if (nImage < m_ilDisabled.size())
+            icon.addPixmap(QPixmap::fromImage(m_ilDisabled[nImage]), QIcon::Disabled);
+        pAction->setIcon(icon);
+        nImage++;
+    }
+}
