@@ -1,0 +1,364 @@
+#include "tavolindoc.h"
+
+#include "barcode/barcodefactory.h"
+#include "barcode/symboltype.h"
+#include "framework/appoptions.h"
+#include "framework/mainwnd.h"
+#include "globals.h"
+#include "mainfrm.h"
+#include "platform/shell.h"
+#include "resource.h"
+#include "store/paperdatabase.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+namespace {
+
+const std::string kInvalid = "BarCode value contains invalid character(s), which can't be encoded by ";
+
+const char kDigits[] = "0123456789";
+
+// Character codes 32 to 95 without the comma (subset A), and 32 to 126 without the comma and the grave
+// accent (subset B).
+std::string SubsetCharset(int last, bool withoutGrave)
+{
+    std::string set;
+    for (int c = 32; c <= last; ++c)
+        if (c != ',' && !(withoutGrave && c == '`'))
+            set.push_back(char(c));
+    return set;
+}
+
+std::string OnlyNumbers(const char* name)
+{
+    return kInvalid + "'" + name + "'. '" + name + "' can only encode number character(s).";
+}
+
+const std::string kCodabarMessage =
+    kInvalid + "'Codabar/NW-7/USD-4'. 'Codabar/NW-7/USD-4' can only encode character(s) in [0-9], [A-D] or "
+               "'-$:/.+', and [A-D] only as the first and the last character together.";
+
+bool IsCodabarStartStop(unsigned char c) { return c >= 'A' && c <= 'D'; }
+
+// A, B, C and D are Codabar's start and stop characters: a value may begin and end with one of them (both
+// or neither), and may hold them nowhere else, or the symbol would carry a stop inside it.
+bool IsCodabarFramingValid(const std::string& v)
+{
+    const size_t n = v.size();
+    bool framed = n >= 2 && IsCodabarStartStop(static_cast<unsigned char>(v.front())) &&
+                  IsCodabarStartStop(static_cast<unsigned char>(v.back()));
+    for (size_t i = 0; i < n; ++i) {
+        if (!IsCodabarStartStop(static_cast<unsigned char>(v[i])))
+            continue;
+        if (!(framed && (i == 0 || i == n - 1)))
+            return false;
+    }
+    return true;
+}
+
+// UPC-E exists for number systems 0 and 1 only; another first digit reads as a different number.
+bool IsUpcENumberSystem(const std::string& v) { return v.empty() || v[0] == '0' || v[0] == '1'; }
+
+// Code 16K holds 77 characters in its 16 rows.
+bool FitsCode16K(const std::string& v) { return v.size() <= 77; }
+
+std::string Codes(int first, int last)
+{
+    std::string set;
+    for (int c = first; c <= last; ++c)
+        set.push_back(char(c));
+    return set;
+}
+
+// What a symbology can encode: its characters with the message that refuses others, and a further rule of
+// some symbologies with a message of its own.
+struct ValueRule {
+    using Extra = bool (*)(const std::string&);
+    ValueRule(int type, std::string charset, std::string message, const char* caption, Extra extra = nullptr,
+              std::string extraMessage = {})
+        : eSymbolType(type), strCharset(std::move(charset)), strMessage(std::move(message)), pszCaption(caption),
+          pfnExtra(extra), strExtraMessage(std::move(extraMessage))
+    {
+    }
+    int eSymbolType;
+    std::string strCharset;
+    std::string strMessage;
+    const char* pszCaption;
+    Extra pfnExtra;
+    std::string strExtraMessage;
+};
+
+const std::vector<ValueRule>& ValueRules()
+{
+    static const std::vector<ValueRule> rules = {
+        // '*' is Code 39's start and stop character: inside a value it would end the symbol.
+        {SYM_CODE39, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%",
+         kInvalid + "'Code 39'. 'Code 39' can only encode character(s) in [1-9], [A-Z] or '-. $/+%'.", kAppTitle},
+        {SYM_CODE128A, SubsetCharset(95, false), kInvalid + "'Code 128 A'.", "Printer"},
+        {SYM_UPCA, kDigits, OnlyNumbers("Upc A"), kAppTitle},
+        {SYM_INDUSTRIAL25, kDigits, OnlyNumbers("Industrial/Standard 2 OF 5"), kAppTitle},
+        {SYM_CODABAR, "0123456789ABCD-$:/.+", kCodabarMessage, kAppTitle, IsCodabarFramingValid, kCodabarMessage},
+        {SYM_UPCE, kDigits, OnlyNumbers("Upc E"), kAppTitle, IsUpcENumberSystem,
+         kInvalid + "'Upc E'. 'Upc E' can only encode number system 0 or 1."},
+        {SYM_EAN13, kDigits, OnlyNumbers("EAN 13/JAN"), kAppTitle},
+        {SYM_EAN8, kDigits, OnlyNumbers("EAN 8"), kAppTitle},
+        // Full ASCII reaches codes 0 to 127 only.
+        {SYM_CODE39EXT, Codes(1, 127),
+         kInvalid + "'Code 39 Full ASCII'. 'Code 39 Full ASCII' can only encode ASCII character(s).", kAppTitle},
+        {SYM_INTERLEAVED25, kDigits, OnlyNumbers("Interleved 2 OF 5"), kAppTitle},
+        {SYM_IATA25, kDigits, OnlyNumbers("IATA 2 OF 5"), kAppTitle},
+        {SYM_MATRIX25, kDigits, OnlyNumbers("IMatrix 2 OF 5"), kAppTitle},
+        {SYM_MSI, kDigits, OnlyNumbers("MSI/Modified Plessey Code"), kAppTitle},
+        {SYM_POSTNET, kDigits, OnlyNumbers("Post Net"), kAppTitle},
+        {SYM_CODE11, "0123456789-", kInvalid + "'Code 11'. 'Code 11' can only encode number character(s) or '-'.",
+         kAppTitle},
+        {SYM_CODE128B, SubsetCharset(126, true), kInvalid + "'Code 128 B'.", kAppTitle},
+        {SYM_CODE128C, kDigits, OnlyNumbers("Code 128 C"), kAppTitle},
+        {SYM_UCCEAN128A, SubsetCharset(95, false), kInvalid + "'UCC/EAN 128 A'.", "Printer"},
+        {SYM_UCCEAN128B, SubsetCharset(126, true), kInvalid + "'UCC/EAN 128 B'.", kAppTitle},
+        {SYM_UCCEAN128C, kDigits, OnlyNumbers("UCC/EAN 128 C"), kAppTitle},
+        {SYM_CODE16K, Codes(32, 126),
+         kInvalid + "'Code16K'. 'Code16K' can only encode character(s) with codes 32 to 126.", kAppTitle,
+         FitsCode16K, kInvalid + "'Code16K'. 'Code16K' can only encode 77 character(s)."},
+    };
+    return rules;
+}
+
+const ValueRule* FindValueRule(int eSymbolType)
+{
+    for (const ValueRule& rule : ValueRules())
+        if (rule.eSymbolType == eSymbolType)
+            return &rule;
+    return nullptr;
+}
+
+// The running text of label 2, 3, ...: the number that ends the value (its last four characters are
+// digits) counts up, or else a counter is appended to the unchanged value.
+class CValueNumbering {
+public:
+    CValueNumbering(const std::string& strValue, int nInc)
+        : m_strValue(strValue), m_strRunning(strValue), m_nInc(nInc),
+          m_bSuffix(IsDigitRun(strValue, int(strValue.size()) - 4, 4) != 0)
+    {
+    }
+
+    std::string Next()
+    {
+        if (m_bSuffix) {
+            IncrementNumberSuffix(m_strRunning, m_nInc, int(m_strValue.size()) - 4);
+            return m_strRunning;
+        }
+        // The counter holds at the ends of the int range instead of overflowing.
+        long long next = (long long)m_nCounter + m_nInc;
+        m_nCounter = int(std::clamp(next, (long long)INT_MIN, (long long)INT_MAX));
+        return m_strValue + std::to_string(m_nCounter);
+    }
+
+private:
+    std::string m_strValue;
+    std::string m_strRunning;
+    int m_nInc;
+    bool m_bSuffix;
+    int m_nCounter = 0;
+};
+
+} // namespace
+
+const CRuntimeClass CTavolinDoc::classCTavolinDoc = {"CTavolinDoc", 0xFFFF, &CreateObjectOf<CTavolinDoc>};
+
+CTavolinDoc::CTavolinDoc() = default;
+
+CTavolinDoc::~CTavolinDoc() = default;
+
+const CRuntimeClass* CTavolinDoc::GetRuntimeClass() const { return &classCTavolinDoc; }
+
+void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
+{
+    CWaitCursor wait;
+    CLabelSettings& s = m_LabelSettings;
+
+    if (m_bBarCodeFromDB && m_bUserField2FromDB) {
+        if (m_lstBarCodeValues.size() != m_lstUserField2Values.size())
+            MessageBox(nullptr,
+                       "The BarCode values number does not eques to the User Field2s number, it will get the min "
+                       "number.",
+                       "Tavolin", MB_OKCANCEL);
+        s.nQuanlity = int(std::min(m_lstBarCodeValues.size(), m_lstUserField2Values.size()));
+        s.strMsgValue = kFromDataBase;
+        s.strUserField2 = kFromDataBase;
+    } else if (m_bBarCodeFromDB) {
+        s.nQuanlity = int(m_lstBarCodeValues.size());
+        s.strMsgValue = kFromDataBase;
+    } else if (m_bUserField2FromDB) {
+        s.nQuanlity = int(m_lstUserField2Values.size());
+        s.strUserField2 = kFromDataBase;
+    }
+
+    if (s.nQuanlity > kMaxLabels) {
+        MessageBox(AfxGetMainWnd(),
+                   "The quantity of labels is too large, which can't be laid out. The quantity can only be up to " +
+                       std::to_string(kMaxLabels) + ".",
+                   kAppTitle, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+
+    if (m_bBarCodeFromDB) {
+        if (!AreValidValues(m_lstBarCodeValues, s.nQuanlity, s.eSymbo)) {
+            m_bBarCodeFromDB = FALSE;
+            if (CMainFrame* pFrame = CMainFrame::Get())
+                pFrame->EnableBarcodeIncQuantity(TRUE);
+            return;
+        }
+    } else if (!IsValidValue(s.strMsgValue, s.eSymbo)) {
+        return;
+    }
+
+    DeleteContents();
+
+    CValueNumbering value(s.strMsgValue, s.nBarCodeInc);
+    CValueNumbering field2(s.strUserField2, s.nUserField2Inc);
+
+    CPaperDatabase database;
+    database.GetLabel(&m_LabelStock, s.nPaperID);
+
+    m_BarCodeList.reserve(size_t(std::max(s.nQuanlity, 0)));
+    for (int i = 1; i <= s.nQuanlity; ++i) {
+        std::unique_ptr<CBarCode> code = CreateBarCode(s.eSymbo);
+        code->bShowText = s.bShowMsg != 0;
+        code->bBold = s.bBold;
+        code->bItalic = BYTE(s.bItalic & 0xFF);
+        code->bUnderline = BYTE(s.bUnderline & 0xFF);
+        code->eHorAlign = s.eAlign;
+        code->strFontFaceName = s.strFaceName;
+        code->nFontWeight = UINT(s.nFontSize);
+        code->fRotation = m_fAngle;
+        code->strUserField1 = s.strUserField1;
+        code->nIndex = s.nQuanlity == 1 ? GetSingleLabelIndex() : i;
+
+        if (m_bBarCodeFromDB)
+            code->strMsg = m_lstBarCodeValues[size_t(i - 1)];
+        else if (s.nBarCodeInc != 0 && i >= 2)
+            code->strMsg = value.Next();
+        else
+            code->strMsg = s.strMsgValue;
+
+        if (m_bUserField2FromDB)
+            code->strUserField2 = m_lstUserField2Values[size_t(i - 1)];
+        else if (s.nUserField2Inc != 0 && i >= 2)
+            code->strUserField2 = field2.Next();
+        else
+            code->strUserField2 = s.strUserField2;
+
+        m_BarCodeList.push_back(std::move(code));
+        if (bSetModified)
+            SetModifiedFlag(TRUE);
+        UpdateAllViews(nullptr);
+    }
+
+    UpdateStatusBar();
+}
+
+BOOL CTavolinDoc::IsInCharset(const std::string& strValue, const std::string& strCharset)
+{
+    return std::all_of(strValue.begin(), strValue.end(),
+                       [&](char c) { return strCharset.find(c) != std::string::npos; })
+               ? TRUE
+               : FALSE;
+}
+
+BOOL CTavolinDoc::IsValidValue(const std::string& strValue, int eSymbolType)
+{
+    const ValueRule* pRule = FindValueRule(eSymbolType);
+    if (!pRule) // Code 93, PDF417 and the numbers without a symbology of their own take any value
+        return TRUE;
+    if (!IsInCharset(strValue, pRule->strCharset)) {
+        ShowRefusal(pRule->strMessage, pRule->pszCaption);
+        return FALSE;
+    }
+    if (pRule->pfnExtra && !pRule->pfnExtra(strValue)) {
+        ShowRefusal(pRule->strExtraMessage, pRule->pszCaption);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CTavolinDoc::ShowRefusal(const std::string& strMessage, const char* pszCaption)
+{
+    MessageBox(AfxGetMainWnd(), strMessage, pszCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+BOOL CTavolinDoc::AreValidValues(const std::vector<std::string>& values, int nCount, int eSymbolType)
+{
+    size_t n = std::min(values.size(), size_t(std::max(nCount, 0)));
+    for (size_t i = 0; i < n; ++i)
+        if (!IsValidValue(values[i], eSymbolType))
+            return FALSE;
+    return TRUE;
+}
+
+int CTavolinDoc::GetSingleLabelIndex() const
+{
+    long long index = (long long)(m_LabelStock.nRow - 1) * m_LabelStock.nAcrossNum + m_LabelStock.nCol;
+    return index > 0 && index <= INT_MAX ? int(index) : 1;
+}
+
+void CTavolinDoc::DeleteContents()
+{
+    for (std::unique_ptr<CBarCode>& code : m_BarCodeList) // from the head, one by one
+        code.reset();
+    m_BarCodeList.clear();
+    CDocument::DeleteContents();
+}
+
+std::string CTavolinDoc::LabelPaneText() const { return m_LabelStock.strBrand + "-" + m_LabelStock.strLabelName; }
+
+std::string CTavolinDoc::UnitPaneText() const
+{
+    return CAppOptions::Get().GetUserInch() == 1 ? "Unit: Inches" : "Unit: cm";
+}
+
+std::string CTavolinDoc::AnglePaneText() const
+{
+    // C++'s remainder keeps the sign of the rotation, as the pane shows it.
+    long long nAngle = (long long)m_fAngle;
+    return std::to_string(nAngle % 360) + " Degree";
+}
+
+std::string CTavolinDoc::ZoomPaneText() const
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%f", double(m_fZoomFactor * 100));
+    std::string text = buffer;
+    return text.substr(0, text.find('.')) + "%";
+}
+
+std::string CTavolinDoc::PagePaneText() const
+{
+    return "Page: 1/" + std::to_string(m_LabelStock.GetPageCount(int(m_BarCodeList.size())));
+}
+
+void CTavolinDoc::UpdateStatusBar()
+{
+    CMainFrame* pFrame = CMainFrame::Get();
+    if (!pFrame)
+        return;
+    pFrame->SetPaneText(ID_INDICATOR_LABEL, LabelPaneText());
+    pFrame->SetPaneText(ID_INDICATOR_UNIT, UnitPaneText());
+    pFrame->SetPaneText(ID_INDICATOR_ANGLE, AnglePaneText());
+    pFrame->SetPaneText(ID_INDICATOR_ZOOM, ZoomPaneText());
+    pFrame->SetPaneText(ID_INDICATOR_PAGE, PagePaneText());
+}
+
+void CTavolinDoc::UpdateBarsFromDoc()
+{
+    if (CMainFrame* pFrame = CMainFrame::Get())
+        pFrame->SetDesignInfo(m_LabelSettings);
+}
+
+void CTavolinDoc::SyncValueSourceControls()
+{
+    if (CMainFrame* pFrame = CMainFrame::Get())
+        pFrame->EnableValueSources(!m_bBarCodeFromDB, !m_bUserField2FromDB);
+}
