@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cwchar>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -437,9 +438,37 @@ CDC::CDC(QPainter* painter, const DeviceCaps& attribute) : m_pPainter(painter), 
         m_painterState = std::make_unique<PainterState>(PainterState{
             m_pPainter->worldTransform(), m_pPainter->renderHints(), m_pPainter->compositionMode(),
             m_pPainter->pen(), m_pPainter->brush(), m_pPainter->font()});
+        if (device->devType() == QInternal::Image) {
+            auto* image = static_cast<QImage*>(device);
+            const QImage::Format f = image->format();
+            if ((f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) &&
+                image->devicePixelRatio() == 1.0 && m_painterState->transform.type() == QTransform::TxNone)
+                m_pDirectImage = image;
+        }
     } else {
         m_pPainter = nullptr;
     }
+}
+
+bool CDC::FillDirect(const QRect& device, COLORREF color)
+{
+    if (m_pDirectImage == nullptr || m_pPainter->hasClipping())
+        return false;
+    const QRect r = device.intersected(QRect(0, 0, m_pDirectImage->width(), m_pDirectImage->height()));
+    if (r.isEmpty())
+        return true;
+    // The painter's own buffer: constBits does not detach the picture from the engine that paints it.
+    uchar* bits = const_cast<uchar*>(m_pDirectImage->constBits());
+    const qsizetype stride = m_pDirectImage->bytesPerLine();
+    const quint32 pixel = 0xFF000000u | (quint32(GetRValue(color)) << 16) | (quint32(GetGValue(color)) << 8) |
+                          quint32(GetBValue(color));
+    // A 32-bit pixel is a wchar_t here, and the C library's wmemset is its fastest fill.
+    static_assert(sizeof(wchar_t) == sizeof(quint32));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<wchar_t*>(bits + y * stride) + r.left();
+        std::wmemset(line, wchar_t(pixel), size_t(r.width()));
+    }
+    return true;
 }
 
 CDC::~CDC()
@@ -824,7 +853,7 @@ void CDC::FillDeviceRect(const CRect& logical, COLORREF color, bool invert)
         const QPoint b = ToOutput(logical.BottomRight());
         const QRect device(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                            QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
-        if (!device.isEmpty())
+        if (!device.isEmpty() && (invert || !FillDirect(device, color)))
             m_pPainter->fillRect(device, qcolor);
         return;
     }
@@ -1127,7 +1156,9 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
     m_bPainterPlain = false;
 
     if (m_nBkMode == OPAQUE && width > 0) {
-        m_pPainter->fillRect(QRect(left, baseline - m.ascent, width, m.height), ToQColor(m_crBkColor));
+        const QRect cell(left, baseline - m.ascent, width, m.height);
+        if (HasWorldTransform() || !FillDirect(cell.translated(int(place.dx()), int(place.dy())), m_crBkColor))
+            m_pPainter->fillRect(cell, ToQColor(m_crBkColor));
     }
     if (glyphs.isEmpty())
         return TRUE;

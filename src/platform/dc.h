@@ -14,6 +14,7 @@
 #include "platform/wintypes.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QRawFont>
 #include <QTransform>
@@ -350,5 +351,9 @@ private:
     // The painter is set for plain fills (no antialiasing, source-over, the painter's own transform);
     // thousands of module fills a label must not each set it again.
     bool m_bPainterPlain = false;
+    // A 32-bit picture painted without transform: solid fills are written straight into its pixels, as
+    // GDI writes into a DIB section, instead of a painter call per bar (a label has a thousand of them).
+    QImage* m_pDirectImage = nullptr;
+    bool FillDirect(const QRect& device, COLORREF color);
     std::vector<std::unique_ptr<State>> m_saved;
 };

@@ -256,3 +256,53 @@ TEST(CdcDrawing, APrinterIsPrintingWithItsPageCaps)
 }
 
 } // namespace
+
+// Fills on a 32-bit picture go straight into its pixels; they must land exactly where the painter's
+// fills would, honour a clip set on the painter, and follow a transform the painter already had.
+TEST(CdcDrawing, FillsOnPicturesMatchThePaintersFills)
+{
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_RGB888};
+    for (QImage::Format format : formats) {
+        QImage ours(40, 30, format);
+        ours.fill(Qt::white);
+        QImage qts = ours.copy();
+        {
+            QPainter painter(&ours);
+            CDC dc(&painter);
+            CBrush red(RGB(200, 10, 20));
+            dc.FillRect(CRect(3, 4, 13, 9), &red);
+            dc.FillRect(CRect(35, 25, 60, 50), &red); // runs off the picture
+            dc.FillRect(CRect(-5, -5, 2, 2), &red);
+        }
+        {
+            QPainter painter(&qts);
+            painter.fillRect(QRect(3, 4, 10, 5), QColor(200, 10, 20));
+            painter.fillRect(QRect(35, 25, 25, 25), QColor(200, 10, 20));
+            painter.fillRect(QRect(-5, -5, 7, 7), QColor(200, 10, 20));
+        }
+        EXPECT_EQ(ours, qts) << int(format);
+    }
+
+    QImage clipped(20, 20, QImage::Format_RGB32);
+    clipped.fill(Qt::white);
+    {
+        QPainter painter(&clipped);
+        painter.setClipRect(QRect(5, 5, 5, 5));
+        CDC dc(&painter);
+        CBrush black(RGB(0, 0, 0));
+        dc.FillRect(CRect(0, 0, 20, 20), &black);
+    }
+    EXPECT_EQ(QRect(5, 5, 5, 5), InkBounds(clipped));
+
+    QImage moved(20, 20, QImage::Format_RGB32);
+    moved.fill(Qt::white);
+    {
+        QPainter painter(&moved);
+        painter.translate(7, 3);
+        CDC dc(&painter);
+        CBrush black(RGB(0, 0, 0));
+        dc.FillRect(CRect(0, 0, 2, 2), &black);
+    }
+    EXPECT_EQ(QRect(7, 3, 2, 2), InkBounds(moved));
+}
