@@ -8,6 +8,7 @@
 #include "tavolindoc.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -302,11 +303,20 @@ TEST_F(DocumentTest, MessagesOfTheMendedRules)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].strText, message);
     }
-    boxes.clear();
-    EXPECT_FALSE(doc.IsValidValue(std::string(78, '1'), 24));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].strText, "BarCode value contains invalid character(s), which can't be encoded by 'Code16K'. "
-                                "'Code16K' can only encode 77 character(s).");
+    const std::tuple<int, std::string, std::string> refusals[] = {
+        {24, std::string(78, '1'), "'Code16K'. 'Code16K' can only encode 77 character(s)."},
+        {24, "tab\t", "'Code16K'. 'Code16K' can only encode character(s) with codes 32 to 126."},
+        {11, "caf\xE9", "'Code 39 Full ASCII'. 'Code 39 Full ASCII' can only encode ASCII character(s)."},
+        {8, "2425261", "'Upc E'. 'Upc E' can only encode number system 0 or 1."},
+        {6, "1A23", "'Codabar/NW-7/USD-4'. 'Codabar/NW-7/USD-4' can only encode character(s) in [0-9], [A-D] or "
+                    "'-$:/.+', and [A-D] only as the first and the last character together."},
+    };
+    for (const auto& [type, value, tail] : refusals) {
+        boxes.clear();
+        EXPECT_FALSE(doc.IsValidValue(value, type));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].strText, "BarCode value contains invalid character(s), which can't be encoded by " + tail);
+    }
 }
 
 TEST_F(DocumentTest, AreValidValuesStopsAtTheCountAndAtTheFirstFailure)
