@@ -9,7 +9,7 @@ namespace {
 [[noreturn]] void RaiseBadFormat()
 {
     throw Error(E_FAIL, QStringLiteral("ADODB.Connection"),
-                QStringLiteral("Format of the initialization string does not conform to the OLE DB specification."));
+                QStringLiteral("The connection string is not a list of keyword=value pairs separated by semicolons."));
 }
 
 } // namespace
