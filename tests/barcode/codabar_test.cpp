@@ -91,15 +91,14 @@ TEST(CBarCodeCodabar, DecodesAtBothZoomsAndAlignments)
         {"D+9A", "D+9A"},
     };
     for (auto [value, decoded] : cases)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
-                CBarCodeCodabar code = Codabar(value, align);
-                Decoded d = DecodeWithStartStop(RenderLabel(code, CSize(800, 200), 40, zoom));
-                ASSERT_TRUE(d.ok);
-                EXPECT_EQ(d.bytes, decoded);
-                EXPECT_EQ(code.strCaption, value);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
+            CBarCodeCodabar code = Codabar(value, align);
+            Decoded d = DecodeWithStartStop(RenderLabel(code, CSize(800, 200), 40, zoom));
+            ASSERT_TRUE(d.ok);
+            EXPECT_EQ(d.bytes, decoded);
+            EXPECT_EQ(code.strCaption, value);
+        });
 }
 
 TEST(CBarCodeCodabar, EmptyValueDrawsNothing)

@@ -57,18 +57,17 @@ TEST(CBarCodeCode11, ModulesMatchZintWithBothCheckCharacters)
     // encoders leave K out.
     const char* values[] = {"123-45", "1", "18", "7", "93", "-", "0123456789", "12345678901", "0"};
     for (const char* value : values)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
-                CBarCodeCode11 code = Code11(value, align);
-                QImage image = RenderLabel(code, CSize(1000, 200), 40, zoom);
-                const std::string expected = symbolrow::ZintPattern(kZintCode11, value);
-                ASSERT_FALSE(expected.empty());
-                const int module = int(float(code.nModuleWidth) * zoom);
-                ASSERT_GT(module, 1);
-                EXPECT_EQ(symbolrow::WithoutTrailingSpace(symbolrow::Modules(image, module, int(expected.size()) + 1)),
-                          expected);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
+            CBarCodeCode11 code = Code11(value, align);
+            QImage image = RenderLabel(code, CSize(1000, 200), 40, zoom);
+            const std::string expected = symbolrow::ZintPattern(kZintCode11, value);
+            ASSERT_FALSE(expected.empty());
+            const int module = int(float(code.nModuleWidth) * zoom);
+            ASSERT_GT(module, 1);
+            EXPECT_EQ(symbolrow::WithoutTrailingSpace(symbolrow::Modules(image, module, int(expected.size()) + 1)),
+                      expected);
+        });
 }
 
 TEST(CBarCodeCode11, ModuleWidthAndStartOfTheWholeSymbol)

@@ -174,21 +174,20 @@ const DecodeCase kDecodeCases[] = {
 TEST(Code128Draw, DecodesToTheValueInEverySubset)
 {
     for (const auto& c : kDecodeCases)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(::testing::Message() << c.name << " zoom " << zoom << " align " << align);
-                CBarCodeCode128 code;
-                code.nSubset = c.subset;
-                code.strMsg = c.value;
-                code.eHorAlign = align;
-                QImage image = RenderLabel(code, CSize(700, 220), 40, zoom);
-                Decoded d = DecodeImage(image, ZXing::BarcodeFormat::Code128);
-                ASSERT_TRUE(d.ok);
-                EXPECT_EQ(d.bytes, c.decoded);
-                EXPECT_EQ(d.symbologyIdentifier, "]C0");
-                EXPECT_EQ(code.strMsg, c.value);
-                EXPECT_EQ(code.nSubset, c.subset);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(::testing::Message() << c.name << " zoom " << zoom << " align " << align);
+            CBarCodeCode128 code;
+            code.nSubset = c.subset;
+            code.strMsg = c.value;
+            code.eHorAlign = align;
+            QImage image = RenderLabel(code, CSize(700, 220), 40, zoom);
+            Decoded d = DecodeImage(image, ZXing::BarcodeFormat::Code128);
+            ASSERT_TRUE(d.ok);
+            EXPECT_EQ(d.bytes, c.decoded);
+            EXPECT_EQ(d.symbologyIdentifier, "]C0");
+            EXPECT_EQ(code.strMsg, c.value);
+            EXPECT_EQ(code.nSubset, c.subset);
+        });
 }
 
 TEST(Code128Draw, FNC4InBMarksTheNextCharacterExtended)

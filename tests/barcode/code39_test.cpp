@@ -27,16 +27,15 @@ TEST(CBarCodeCode39, DecodesOverEveryCharacterAtBothZoomsAndAlignments)
 {
     const char* values[] = {"0123456789", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "-. $/+%", "CODE39", "A"};
     for (const char* value : values)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
-                CBarCodeCode39 code;
-                code.strMsg = value;
-                code.eHorAlign = align;
-                Decoded d = DecodeImage(RenderLabel(code, CSize(800, 200), 40, zoom), ZXing::BarcodeFormat::Code39);
-                ASSERT_TRUE(d.ok);
-                EXPECT_EQ(d.bytes, value);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
+            CBarCodeCode39 code;
+            code.strMsg = value;
+            code.eHorAlign = align;
+            Decoded d = DecodeImage(RenderLabel(code, CSize(800, 200), 40, zoom), ZXing::BarcodeFormat::Code39);
+            ASSERT_TRUE(d.ok);
+            EXPECT_EQ(d.bytes, value);
+        });
 }
 
 TEST(CBarCodeCode39, ElementWidthsAndPlacement)

@@ -35,20 +35,19 @@ const FullAsciiCase kCases[] = {
 TEST(CBarCodeCode39Ext, DecodesToTheValueInFullAsciiModeAndToTheStandardsPairsWithout)
 {
     for (const auto& c : kCases)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << c.code39 << " zoom " << zoom << " align " << align);
-                CBarCodeCode39Ext code;
-                code.strMsg = c.value;
-                code.eHorAlign = align;
-                QImage image = RenderLabel(code, CSize(1400, 200), 40, zoom);
-                Decoded full = DecodeImage(image, ZXing::BarcodeFormat::Code39, true);
-                ASSERT_TRUE(full.ok);
-                EXPECT_EQ(full.bytes, c.value);
-                Decoded plain = DecodeImage(image, ZXing::BarcodeFormat::Code39);
-                ASSERT_TRUE(plain.ok);
-                EXPECT_EQ(plain.bytes, c.code39);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(testing::Message() << c.code39 << " zoom " << zoom << " align " << align);
+            CBarCodeCode39Ext code;
+            code.strMsg = c.value;
+            code.eHorAlign = align;
+            QImage image = RenderLabel(code, CSize(1400, 200), 40, zoom);
+            Decoded full = DecodeImage(image, ZXing::BarcodeFormat::Code39, true);
+            ASSERT_TRUE(full.ok);
+            EXPECT_EQ(full.bytes, c.value);
+            Decoded plain = DecodeImage(image, ZXing::BarcodeFormat::Code39);
+            ASSERT_TRUE(plain.ok);
+            EXPECT_EQ(plain.bytes, c.code39);
+        });
 }
 
 TEST(CBarCodeCode39Ext, DrawsAsCode39OfTheTranslationCaptionedWithTheValue)

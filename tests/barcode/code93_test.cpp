@@ -37,16 +37,15 @@ const std::string kValues[] = {
 TEST(CBarCodeCode93, DecodesToTheValueAtBothZoomsAndAlignments)
 {
     for (const auto& value : kValues)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
-                CBarCodeCode93 code;
-                code.strMsg = value;
-                code.eHorAlign = align;
-                Decoded d = DecodeImage(RenderLabel(code, CSize(1600, 200), 40, zoom), ZXing::BarcodeFormat::Code93);
-                ASSERT_TRUE(d.ok);
-                EXPECT_EQ(d.bytes, value);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
+            CBarCodeCode93 code;
+            code.strMsg = value;
+            code.eHorAlign = align;
+            Decoded d = DecodeImage(RenderLabel(code, CSize(1600, 200), 40, zoom), ZXing::BarcodeFormat::Code93);
+            ASSERT_TRUE(d.ok);
+            EXPECT_EQ(d.bytes, value);
+        });
 }
 
 TEST(CBarCodeCode93, ModulesAreThoseOfZint)

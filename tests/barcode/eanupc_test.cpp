@@ -291,16 +291,15 @@ TEST(GuardBarSymbols, ExportedLabelsDecode)
     for (const auto& c : cases) {
         const Symbology sym = Of(c.kind);
         for (CSize cell : cells)
-            for (float zoom : {1.0f, 2.0f})
-                for (int align : {0, 1}) {
-                    auto code = Make(c.kind, c.value);
-                    code->eHorAlign = align;
-                    QImage image = RenderLabel(*code, cell, 40, zoom);
-                    Decoded d = DecodeImage(image, sym.format);
-                    EXPECT_TRUE(d.ok) << sym.name << " " << c.value << " cell " << cell.cx << " zoom " << zoom
-                                      << " align " << align;
-                    EXPECT_EQ(d.bytes, c.decoded) << sym.name << " cell " << cell.cx << " zoom " << zoom;
-                }
+            ForZoomsAndAlignments([&](float zoom, int align) {
+                auto code = Make(c.kind, c.value);
+                code->eHorAlign = align;
+                QImage image = RenderLabel(*code, cell, 40, zoom);
+                Decoded d = DecodeImage(image, sym.format);
+                EXPECT_TRUE(d.ok) << sym.name << " " << c.value << " cell " << cell.cx << " zoom " << zoom
+                                  << " align " << align;
+                EXPECT_EQ(d.bytes, c.decoded) << sym.name << " cell " << cell.cx << " zoom " << zoom;
+            });
     }
 }
 
@@ -451,47 +450,46 @@ TEST(GuardBarSymbols, DigitTextsStandWhereTheyBelong)
     const CSize cell(600, 240);
     const int quiet = 40;
     for (const auto& c : cases)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                const Symbology sym = Of(c.kind);
-                auto code = Make(c.kind, c.value);
-                code->strUserField1.clear();
-                code->strUserField2.clear();
-                code->eHorAlign = align;
-                QImage image = RenderLabel(*code, cell, quiet, zoom);
-                const std::string what = std::string(sym.name) + " zoom " + std::to_string(zoom) + " align " +
-                                         std::to_string(align);
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            const Symbology sym = Of(c.kind);
+            auto code = Make(c.kind, c.value);
+            code->strUserField1.clear();
+            code->strUserField2.clear();
+            code->eHorAlign = align;
+            QImage image = RenderLabel(*code, cell, quiet, zoom);
+            const std::string what = std::string(sym.name) + " zoom " + std::to_string(zoom) + " align " +
+                                     std::to_string(align);
 
-                const TEXTMETRIC tm = MetricsOf(*code, zoom);
-                const int mx = cell.cx / 40;
-                const int a = int(float(tm.tmAveCharWidth) / zoom);
-                const int mw = (cell.cx - 2 * mx - 2 * (a + mx)) / sym.nModules;
-                ASSERT_EQ(ModuleWidthOf(*code), mw) << what;
+            const TEXTMETRIC tm = MetricsOf(*code, zoom);
+            const int mx = cell.cx / 40;
+            const int a = int(float(tm.tmAveCharWidth) / zoom);
+            const int mw = (cell.cx - 2 * mx - 2 * (a + mx)) / sym.nModules;
+            ASSERT_EQ(ModuleWidthOf(*code), mw) << what;
 
-                const Measured m = Measure(image, sym, int(float(quiet + cell.cy / 2) * zoom));
-                ASSERT_EQ(m.mw, int(float(mw) * zoom)) << what;
-                const int hc = int(float(tm.tmHeight + tm.tmExternalLeading) / zoom);
-                EXPECT_NEAR(m.guardEnd - m.dataEnd, float(hc) * zoom / 2.0f, 1.0f) << what;
+            const Measured m = Measure(image, sym, int(float(quiet + cell.cy / 2) * zoom));
+            ASSERT_EQ(m.mw, int(float(mw) * zoom)) << what;
+            const int hc = int(float(tm.tmHeight + tm.tmExternalLeading) / zoom);
+            EXPECT_NEAR(m.guardEnd - m.dataEnd, float(hc) * zoom / 2.0f, 1.0f) << what;
 
-                const int W = sym.nModules * m.mw;
-                for (const auto& t : c.texts) {
-                    int x;
-                    UINT textAlign = TA_LEFT | TA_TOP;
-                    if (t.place == 0) {
-                        x = int(float(m.xs) + t.fModules * float(m.mw));
-                        textAlign = TA_CENTER;
-                    } else if (t.place < 0)
-                        x = int(float(m.xs) - (float(tm.tmAveCharWidth) + float(mx) * zoom));
-                    else
-                        x = int(float(m.xs + W) + float(mx) * zoom);
-                    EXPECT_TRUE(TextAt(image, *code, zoom, t.text, x, m.dataEnd, textAlign)) << what;
-                }
-                if (c.kind == Kind::Ean8) {
-                    // No digit before the symbol, though its room is kept.
-                    for (int y = m.dataEnd; y < m.guardEnd + int(float(hc) * zoom); ++y)
-                        EXPECT_EQ(FirstDark(image.copy(0, y, m.xs, 1), 0), -1) << what << " row " << y;
-                }
+            const int W = sym.nModules * m.mw;
+            for (const auto& t : c.texts) {
+                int x;
+                UINT textAlign = TA_LEFT | TA_TOP;
+                if (t.place == 0) {
+                    x = int(float(m.xs) + t.fModules * float(m.mw));
+                    textAlign = TA_CENTER;
+                } else if (t.place < 0)
+                    x = int(float(m.xs) - (float(tm.tmAveCharWidth) + float(mx) * zoom));
+                else
+                    x = int(float(m.xs + W) + float(mx) * zoom);
+                EXPECT_TRUE(TextAt(image, *code, zoom, t.text, x, m.dataEnd, textAlign)) << what;
             }
+            if (c.kind == Kind::Ean8) {
+                // No digit before the symbol, though its room is kept.
+                for (int y = m.dataEnd; y < m.guardEnd + int(float(hc) * zoom); ++y)
+                    EXPECT_EQ(FirstDark(image.copy(0, y, m.xs, 1), 0), -1) << what << " row " << y;
+            }
+        });
 }
 
 // Without the digits the module width takes the whole width between the margins, no digit is drawn,

@@ -62,15 +62,14 @@ TEST(CBarCodeInterleaved25, ModulesOfEvenAndOddValues)
         {"5", "05"},            {"123", "0123"},      {"9876543210", "9876543210"},
     };
     for (const auto& c : cases)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(::testing::Message() << c.value << " zoom " << zoom << " align " << align);
-                CBarCodeInterleaved25 code;
-                code.strMsg = c.value;
-                const int n = int(c.digits.size());
-                EXPECT_EQ(DrawnModules(code, code.nModuleWidth, 7 * n + 8, zoom, align), StandardSymbol(c.digits));
-                EXPECT_EQ(code.strMsg, c.value);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(::testing::Message() << c.value << " zoom " << zoom << " align " << align);
+            CBarCodeInterleaved25 code;
+            code.strMsg = c.value;
+            const int n = int(c.digits.size());
+            EXPECT_EQ(DrawnModules(code, code.nModuleWidth, 7 * n + 8, zoom, align), StandardSymbol(c.digits));
+            EXPECT_EQ(code.strMsg, c.value);
+        });
     CBarCodeInterleaved25 code;
     code.strMsg = "00";
     EXPECT_EQ(DrawnModules(code, code.nModuleWidth, 22, 1.0f, 0), "bsbs" "bsbsbbssbbssbs" "bbsb");
@@ -92,17 +91,16 @@ TEST(CBarCodeInterleaved25, ExportedLabelsDecode)
         {"5555555", "05555555"},
     };
     for (const auto& c : cases)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(::testing::Message() << c.value << " zoom " << zoom << " align " << align);
-                CBarCodeInterleaved25 code;
-                code.strMsg = c.value;
-                code.eHorAlign = align;
-                Decoded d = DecodeImage(RenderLabel(code, CSize(700, 220), 40, zoom), ZXing::BarcodeFormat::ITF);
-                ASSERT_TRUE(d.ok);
-                EXPECT_EQ(d.bytes, c.decoded);
-                EXPECT_EQ(code.strMsg, c.value);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(::testing::Message() << c.value << " zoom " << zoom << " align " << align);
+            CBarCodeInterleaved25 code;
+            code.strMsg = c.value;
+            code.eHorAlign = align;
+            Decoded d = DecodeImage(RenderLabel(code, CSize(700, 220), 40, zoom), ZXing::BarcodeFormat::ITF);
+            ASSERT_TRUE(d.ok);
+            EXPECT_EQ(d.bytes, c.decoded);
+            EXPECT_EQ(code.strMsg, c.value);
+        });
 
     CBarCodeInterleaved25 turned;
     turned.strMsg = "1234567";

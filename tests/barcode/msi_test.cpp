@@ -56,17 +56,16 @@ TEST(CBarCodeMsi, CheckDigitIsTheModulo10OfMsi)
 TEST(CBarCodeMsi, MatchesZintWithTheModulo10Check)
 {
     for (const char* value : {"1234", "80523", "19", "0", "9999999999", "1357924680"})
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(::testing::Message() << value << " zoom " << zoom << " align " << align);
-                const std::string reference = ZintPattern(ZINT_MSI_PLESSEY, value, {"--vers=1"});
-                ASSERT_FALSE(reference.empty());
-                CBarCodeMsi code;
-                code.strMsg = value;
-                const int n = int(code.strMsg.size());
-                EXPECT_EQ(DrawnModules(code, code.nModuleWidth, 12 * (n + 1) + 7, zoom, align), reference);
-                EXPECT_EQ(code.strMsg, value);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(::testing::Message() << value << " zoom " << zoom << " align " << align);
+            const std::string reference = ZintPattern(ZINT_MSI_PLESSEY, value, {"--vers=1"});
+            ASSERT_FALSE(reference.empty());
+            CBarCodeMsi code;
+            code.strMsg = value;
+            const int n = int(code.strMsg.size());
+            EXPECT_EQ(DrawnModules(code, code.nModuleWidth, 12 * (n + 1) + 7, zoom, align), reference);
+            EXPECT_EQ(code.strMsg, value);
+        });
 }
 
 TEST(CBarCodeMsi, CharacterWithoutDigitLeavesItsPlaceBlank)

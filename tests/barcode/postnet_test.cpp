@@ -101,12 +101,11 @@ TEST(CBarCodePostnet, BarsAreTheStandardsAndZints)
         const std::string standard = StandardBars(value);
         EXPECT_EQ(ZintBars(value), standard) << value;
         for (bool upward : {false, true})
-            for (float zoom : {1.0f, 2.0f})
-                for (int align : {0, 1}) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << value << (upward ? " upward" : " downward") << " zoom " << zoom << " align " << align);
-                    EXPECT_EQ(DrawnBars(value, zoom, align, upward), standard);
-                }
+            ForZoomsAndAlignments([&](float zoom, int align) {
+                SCOPED_TRACE(::testing::Message()
+                             << value << (upward ? " upward" : " downward") << " zoom " << zoom << " align " << align);
+                EXPECT_EQ(DrawnBars(value, zoom, align, upward), standard);
+            });
     }
     // 12345: a frame bar, 5 x 6 bars of the digits and of the check digit 5, a frame bar.
     const std::string bars = StandardBars("12345");

@@ -38,20 +38,19 @@ TEST(TwoOfFivePatterns, DigitsOfTheSpecifiedExamples)
 TEST(CBarCodeMatrix25, MatchesZint)
 {
     for (const char* value : kValues)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(::testing::Message() << value << " zoom " << zoom << " align " << align);
-                const std::string reference = ZintPattern(ZINT_MATRIX25, value);
-                ASSERT_FALSE(reference.empty());
-                CBarCodeMatrix25 code;
-                code.strMsg = value;
-                const int n = int(code.strMsg.size());
-                const std::string drawn = DrawnModules(code, code.nModuleWidth, 10 * n + 15, zoom, align);
-                EXPECT_EQ(drawn.substr(8, size_t(10 * n)), reference.substr(9, size_t(10 * n)));
-                EXPECT_EQ(NarrowWide(drawn), NarrowWide(reference));
-                EXPECT_EQ(drawn.substr(0, 8), "bbbsbsbs");
-                EXPECT_EQ(drawn.substr(size_t(8 + 10 * n)), "bbbsbsb");
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(::testing::Message() << value << " zoom " << zoom << " align " << align);
+            const std::string reference = ZintPattern(ZINT_MATRIX25, value);
+            ASSERT_FALSE(reference.empty());
+            CBarCodeMatrix25 code;
+            code.strMsg = value;
+            const int n = int(code.strMsg.size());
+            const std::string drawn = DrawnModules(code, code.nModuleWidth, 10 * n + 15, zoom, align);
+            EXPECT_EQ(drawn.substr(8, size_t(10 * n)), reference.substr(9, size_t(10 * n)));
+            EXPECT_EQ(NarrowWide(drawn), NarrowWide(reference));
+            EXPECT_EQ(drawn.substr(0, 8), "bbbsbsbs");
+            EXPECT_EQ(drawn.substr(size_t(8 + 10 * n)), "bbbsbsb");
+        });
 }
 
 // Industrial and IATA 2 of 5 module for module against zint: 14 x n + 19 and 14 x n + 9 modules.
@@ -59,19 +58,18 @@ TEST(CBarCodeIndustrial25, MatchesZintInBothVariants)
 {
     for (int iata : {0, 1})
         for (const char* value : kValues)
-            for (float zoom : {1.0f, 2.0f})
-                for (int align : {0, 1}) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << value << " IATA " << iata << " zoom " << zoom << " align " << align);
-                    const std::string reference = ZintPattern(iata ? ZINT_IATA25 : ZINT_INDUSTRIAL25, value);
-                    ASSERT_FALSE(reference.empty());
-                    CBarCodeIndustrial25 code;
-                    code.bIata = iata;
-                    code.strMsg = value;
-                    const int n = int(code.strMsg.size());
-                    EXPECT_EQ(DrawnModules(code, code.nModuleWidth, 14 * n + (iata ? 9 : 19), zoom, align),
-                              reference);
-                }
+            ForZoomsAndAlignments([&](float zoom, int align) {
+                SCOPED_TRACE(::testing::Message()
+                             << value << " IATA " << iata << " zoom " << zoom << " align " << align);
+                const std::string reference = ZintPattern(iata ? ZINT_IATA25 : ZINT_INDUSTRIAL25, value);
+                ASSERT_FALSE(reference.empty());
+                CBarCodeIndustrial25 code;
+                code.bIata = iata;
+                code.strMsg = value;
+                const int n = int(code.strMsg.size());
+                EXPECT_EQ(DrawnModules(code, code.nModuleWidth, 14 * n + (iata ? 9 : 19), zoom, align),
+                          reference);
+            });
 }
 
 TEST(CBarCodeIndustrial25, StartAndStopOfEachVariant)

@@ -50,21 +50,20 @@ TEST(UccEan128, DecodesAsGS1InEverySubset)
         {"0012345", 0},          {"21ABC-123", 0}, {"01\xC7" "12345678901231", 0},
     };
     for (const auto& c : cases)
-        for (float zoom : {1.0f, 2.0f})
-            for (int align : {0, 1}) {
-                SCOPED_TRACE(::testing::Message() << c.value << " zoom " << zoom << " align " << align);
-                CBarCodeUccEan128 code;
-                code.nSubset = c.subset;
-                code.strMsg = c.value;
-                code.eHorAlign = align;
-                Decoded d = DecodeImage(RenderLabel(code, CSize(700, 220), 40, zoom), ZXing::BarcodeFormat::Code128);
-                ASSERT_TRUE(d.ok);
-                EXPECT_EQ(d.symbologyIdentifier, "]C1");
-                std::string expected = c.value;
-                std::erase(expected, '\xC7');
-                EXPECT_EQ(d.bytes, expected);
-                EXPECT_EQ(code.strMsg, c.value);
-            }
+        ForZoomsAndAlignments([&](float zoom, int align) {
+            SCOPED_TRACE(::testing::Message() << c.value << " zoom " << zoom << " align " << align);
+            CBarCodeUccEan128 code;
+            code.nSubset = c.subset;
+            code.strMsg = c.value;
+            code.eHorAlign = align;
+            Decoded d = DecodeImage(RenderLabel(code, CSize(700, 220), 40, zoom), ZXing::BarcodeFormat::Code128);
+            ASSERT_TRUE(d.ok);
+            EXPECT_EQ(d.symbologyIdentifier, "]C1");
+            std::string expected = c.value;
+            std::erase(expected, '\xC7');
+            EXPECT_EQ(d.bytes, expected);
+            EXPECT_EQ(code.strMsg, c.value);
+        });
 }
 
 TEST(UccEan128, OddDigitCountIsDrawnAsTypedEveryTime)

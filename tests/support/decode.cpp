@@ -4,6 +4,7 @@
 #include "platform/dc.h"
 
 #include <QPainter>
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
 // Results answer in UTF-8 rather than in the deprecated wide strings.
@@ -133,4 +134,13 @@ std::vector<std::string> ZintModules(int zintSymbology, const std::string& data,
             rows.push_back(row);
     }
     return rows;
+}
+
+void ForZoomsAndAlignments(const std::function<void(float zoom, int align)>& check)
+{
+    for (float zoom : {1.0f, 2.0f})
+        for (int align : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "zoom " << zoom << " align " << align);
+            check(zoom, align);
+        }
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <ZXing/BarcodeFormat.h>
 #include <ZXing/DecodeHints.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,3 +53,6 @@ bool IsBlank(const QImage& image);
 // symbol that happen to be equal fold together, so compare stacked symbols row by row with care.
 std::vector<std::string> ZintModules(int zintSymbology, const std::string& data,
                                      const std::vector<std::string>& extraArgs = {});
+
+// Runs a check at zoom 1 and 2, in both alignments (0 left, 1 centred), naming the case in any failure.
+void ForZoomsAndAlignments(const std::function<void(float zoom, int align)>& check);
