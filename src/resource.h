@@ -1,24 +1,64 @@
 #pragma once
-// Command and indicator ids of the program.
+// Command, indicator, string and resource ids of the program, with the framework's standard ids that its
+// menus, tool bars and print preview use. Control ids of a dialog live beside its class.
 
 #include "platform/wintypes.h"
 
-// The framework's standard commands that the tool bars carry.
+// ---------------------------------------------------------------------------------------------------------
+// The framework's standard commands.
 constexpr UINT ID_FILE_NEW = 0xE100;
 constexpr UINT ID_FILE_OPEN = 0xE101;
+constexpr UINT ID_FILE_CLOSE = 0xE102;
 constexpr UINT ID_FILE_SAVE = 0xE103;
+constexpr UINT ID_FILE_SAVE_AS = 0xE104;
+constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
 constexpr UINT ID_FILE_PRINT = 0xE107;
+constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
 constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
+constexpr UINT ID_FILE_MRU_FILE1 = 0xE110; // the recent files take ID_FILE_MRU_FILE1 + 0 ... + 15
+constexpr UINT ID_FILE_MRU_FIRST = ID_FILE_MRU_FILE1;
+constexpr UINT ID_FILE_MRU_LAST = 0xE11F;
 constexpr UINT ID_EDIT_COPY = 0xE122;
+constexpr UINT ID_EDIT_CUT = 0xE123;
+constexpr UINT ID_EDIT_PASTE = 0xE125;
+constexpr UINT ID_EDIT_UNDO = 0xE12B;
+constexpr UINT ID_WINDOW_ARRANGE = 0xE131;
+constexpr UINT ID_WINDOW_CASCADE = 0xE132;
+constexpr UINT ID_WINDOW_TILE_HORZ = 0xE133;
 constexpr UINT ID_APP_ABOUT = 0xE140;
+constexpr UINT ID_APP_EXIT = 0xE141;
+constexpr UINT ID_NEXT_PANE = 0xE150;
+constexpr UINT ID_PREV_PANE = 0xE151;
+constexpr UINT ID_VIEW_TOOLBAR = 0xE800;
+constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
 
-// The program's own commands on the tool bars.
+// The print preview's own commands.
+constexpr UINT AFX_ID_PREVIEW_CLOSE = 0xE300;
+constexpr UINT AFX_ID_PREVIEW_NUMPAGE = 0xE301;
+constexpr UINT AFX_ID_PREVIEW_NEXT = 0xE302;
+constexpr UINT AFX_ID_PREVIEW_PREV = 0xE303;
+constexpr UINT AFX_ID_PREVIEW_PRINT = 0xE304;
+constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 0xE305;
+constexpr UINT AFX_ID_PREVIEW_ZOOMOUT = 0xE306;
+
+// ---------------------------------------------------------------------------------------------------------
+// The program's own commands.
+constexpr UINT ID_FILE_EXPORT = 32774;
 constexpr UINT ID_TOOLS_ZOOM_IN = 32775;
 constexpr UINT ID_TOOLS_ZOOM_OUT = 32776;
+constexpr UINT ID_ZOOM_12_5 = 32778;
+constexpr UINT ID_ZOOM_25 = 32779;
+constexpr UINT ID_ZOOM_50 = 32780;
+constexpr UINT ID_ZOOM_100 = 32781;
+constexpr UINT ID_ZOOM_200 = 32782;
+constexpr UINT ID_ZOOM_400 = 32783;
+constexpr UINT ID_ZOOM_CUSTOM = 32784;
 constexpr UINT ID_TOOLS_ROTATE_LEFT = 32785;
 constexpr UINT ID_TOOLS_ROTATE_RIGHT = 32786;
 constexpr UINT ID_TOOLS_OPTIONS = 32787;
 constexpr UINT ID_TOOLS_PAGE_SETTING = 32788;
+constexpr UINT ID_VIEW_TOOLBOX = 32791;
+constexpr UINT ID_VIEW_REBAR = 32792;
 constexpr UINT ID_FILE_SAVE_ALL = 32793;
 constexpr UINT ID_TOOLS_MOVE_PAGE = 32797;
 constexpr UINT ID_TOOLS_PREV_PAGE = 32803;
@@ -26,21 +66,54 @@ constexpr UINT ID_TOOLS_NEXT_PAGE = 32804;
 constexpr UINT ID_TOOLS_END_PAGE = 32805;
 constexpr UINT ID_TOOLS_FIRST_PAGE = 32807;
 constexpr UINT ID_TOOLBAR_ZOOM = 32821;
+constexpr UINT ID_HELP_CONTENTS = 32825;
+constexpr UINT ID_FILE_IMPORT_DB = 32829;
 
-// Tool-bar descriptions (":/TOOLBAR/<id>", src/res) and their colour images (":/BITMAP/<id>").
-constexpr UINT IDR_MAINFRAME = 128;
-constexpr UINT IDR_PAGEBAR = 130;
-constexpr UINT IDB_TOOLBAR = 162;
-constexpr UINT IDB_PAGEBAR = 163;
-
+// ---------------------------------------------------------------------------------------------------------
+// Status-bar panes. The label-stock and angle panes have no number of their own in the original; these
+// two are free ones, apart from every command id.
+constexpr UINT ID_INDICATOR_ANGLE = 32822;
 constexpr UINT ID_INDICATOR_UNIT = 32823;
 constexpr UINT ID_INDICATOR_LABEL = 32824;
-constexpr UINT ID_INDICATOR_ANGLE = 32825;
 constexpr UINT ID_INDICATOR_ZOOM = 32826;
 constexpr UINT ID_INDICATOR_PAGE = 32827;
 constexpr UINT ID_INDICATOR_CAPS = 0xE701;
 constexpr UINT ID_INDICATOR_NUM = 0xE702;
 constexpr UINT ID_INDICATOR_SCRL = 0xE703;
+
+// ---------------------------------------------------------------------------------------------------------
+// Strings.
+constexpr UINT IDP_OLE_INIT_FAILED = 100;
+constexpr UINT IDP_SOCKETS_INIT_FAILED = 104;
+constexpr UINT IDS_GET_DB_VALUES = 32828; // the database wizard's caption
+
+// ---------------------------------------------------------------------------------------------------------
+// Resources: dialogs, menus, tool bars, pictures, cursors.
+constexpr UINT IDD_ABOUTBOX = 100;
+constexpr UINT IDR_MAINFRAME = 128;    // menu without a document, main tool bar, accelerators, icon
+constexpr UINT IDR_TAVOLTYPE = 129;    // the document template: its menu and strings
+constexpr UINT IDR_PAGEBAR = 130;
+constexpr UINT IDD_PAPERBAR = 132;     // dialog bars
+constexpr UINT IDD_BARCODEBAR = 133;
+constexpr UINT IDD_FIELD1BAR = 134;
+constexpr UINT IDD_FIELD2BAR = 135;
+constexpr UINT IDD_FONTBAR = 136;
+constexpr UINT IDD_TOOLBOX = 137;
+constexpr UINT IDR_ZOOM_POPUP = 138;
+constexpr UINT IDB_ALIGN_LEFT = 141;   // the font bar's alignment pictures
+constexpr UINT IDB_ALIGN_CENTER = 142;
+constexpr UINT IDC_HAND = 145;         // cursor: the hand of Move Page and the links
+constexpr UINT IDD_OPTIONS = 146;
+constexpr UINT IDB_LABEL_LAYOUT = 152; // the sheet-corner picture of the label-stock dialogs
+constexpr UINT IDD_CUSTOM_ZOOM = 153;
+constexpr UINT IDD_WIZARD_TABLES = 155;
+constexpr UINT IDD_WIZARD_FIELDS = 156;
+constexpr UINT IDB_TOOLBAR = 162;      // the tool bars' colour images
+constexpr UINT IDB_PAGEBAR = 163;
+constexpr UINT IDD_SELDLG = 164;
+
+// Tool-bar descriptions (":/TOOLBAR/<id>", src/res) and their colour images (":/BITMAP/<id>") use the ids
+// above.
 
 // The application title: the caption of the program's messages.
 inline constexpr const char* kAppTitle = "Pelmora";

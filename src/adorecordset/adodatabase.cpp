@@ -2,7 +2,7 @@
 
 #include "framework/diagnostics.h"
 #include "framework/messagebox.h"
-#include "platform/adoconnectionstring.h"
+#include "platform/ado/connectionstring.h"
 #include "platform/codepage.h"
 
 using ado::ConnectionString;

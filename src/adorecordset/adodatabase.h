@@ -2,7 +2,7 @@
 // The connection to the label-stock database. Every error of the database layer ends here as a FALSE
 // result, so that none leaves it.
 
-#include "platform/adoconnection.h"
+#include "platform/ado/connection.h"
 #include "platform/wintypes.h"
 
 #include <QString>

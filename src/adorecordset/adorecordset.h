@@ -7,7 +7,7 @@
 #include "adorecordset/adodatabase.h"
 #include "framework/olecurrency.h"
 #include "framework/oledatetime.h"
-#include "platform/adorecordset.h"
+#include "platform/ado/recordset.h"
 #include "platform/wintypes.h"
 
 #include <memory>

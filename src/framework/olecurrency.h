@@ -1,7 +1,7 @@
 #pragma once
 // The framework's currency value: an automation CY (the amount times 10000) with a status.
 
-#include "platform/adovariant.h"
+#include "platform/ado/variant.h"
 
 class COleCurrency {
 public:

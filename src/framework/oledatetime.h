@@ -1,7 +1,7 @@
 #pragma once
 // The framework's date and time value: an automation DATE with a status.
 
-#include "platform/adovariant.h"
+#include "platform/ado/variant.h"
 
 #include <string>
 

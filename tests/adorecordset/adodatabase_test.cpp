@@ -1,6 +1,6 @@
 #include "adorecordset/adodatabase.h"
 
-#include "platform/adoconnectionstring.h"
+#include "platform/ado/connectionstring.h"
 #include "support/messagerecorder.h"
 #include "support/sqlitefile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The result code of the database layer's error that an action throws; 0 when it throws none.
 
-#include "platform/adoerror.h"
+#include "platform/ado/error.h"
 
 #include <functional>
 

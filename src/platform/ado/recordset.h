@@ -13,11 +13,11 @@
 // other providers only a recordset opened on a table name is edited. Every value reaches SQL as a
 // bound parameter and every name as a quoted identifier checked against the table.
 
-#include "platform/adocolumn.h"
-#include "platform/adoconnection.h"
-#include "platform/adoerror.h"
-#include "platform/adofields.h"
-#include "platform/adorecordbinding.h"
+#include "platform/ado/column.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/error.h"
+#include "platform/ado/fields.h"
+#include "platform/ado/recordbinding.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,8 +1,8 @@
-#include "platform/adoconnection.h"
+#include "platform/ado/connection.h"
 
-#include "platform/adocolumn.h"
-#include "platform/adoconnectionstring.h"
-#include "platform/adorecordset.h"
+#include "platform/ado/column.h"
+#include "platform/ado/connectionstring.h"
+#include "platform/ado/recordset.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -126,7 +126,7 @@ void Connection::Open(const QString& strConnect, const QString& strUserID, const
     m_errors.clear();
     // The class's ConnectionString() hides the parser's name here.
     const ado::ConnectionString cs = ado::ConnectionString::Parse(strConnect);
-    Provider provider;
+    Provider provider{};
     if (!ProviderFor(cs.Value(QStringLiteral("Provider")), provider) ||
         !QSqlDatabase::isDriverAvailable(QLatin1String(InfoOf(provider).driver)))
         throw Error(adErrProviderNotFound, kSource,

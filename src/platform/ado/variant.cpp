@@ -1,4 +1,4 @@
-#include "platform/adovariant.h"
+#include "platform/ado/variant.h"
 
 #include <cmath>
 #include <cstring>

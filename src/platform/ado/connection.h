@@ -7,7 +7,7 @@
 //   "PostgreSQL", "MySQL": Data Source is the host (host:port), Initial Catalog the database.
 // User ID and Password go to the providers that take them.
 
-#include "platform/adoerror.h"
+#include "platform/ado/error.h"
 
 #include <QSqlDatabase>
 #include <QString>

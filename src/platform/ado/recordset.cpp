@@ -1,6 +1,6 @@
-#include "platform/adorecordset.h"
+#include "platform/ado/recordset.h"
 
-#include "platform/adoconnection.h"
+#include "platform/ado/connection.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

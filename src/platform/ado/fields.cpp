@@ -1,6 +1,6 @@
-#include "platform/adofields.h"
+#include "platform/ado/fields.h"
 
-#include "platform/adorecordset.h"
+#include "platform/ado/recordset.h"
 
 namespace ado {
 

@@ -1,6 +1,6 @@
-#include "platform/adoconnectionstring.h"
+#include "platform/ado/connectionstring.h"
 
-#include "platform/adoerror.h"
+#include "platform/ado/error.h"
 
 namespace ado {
 

@@ -6,7 +6,7 @@
 // TEXT or VARCHAR VT_BSTR), and a value that does not fit its declaration, or a column without one,
 // takes the type of the value itself. Other providers report the type of the column.
 
-#include "platform/adovariant.h"
+#include "platform/ado/variant.h"
 
 #include <QMetaType>
 #include <QString>

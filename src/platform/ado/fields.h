@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a recordset's current row. Both are views on the recordset and live no longer than it.
 
-#include "platform/adovariant.h"
+#include "platform/ado/variant.h"
 
 #include <QString>
 

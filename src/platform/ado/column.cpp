@@ -1,6 +1,6 @@
-#include "platform/adocolumn.h"
+#include "platform/ado/column.h"
 
-#include "platform/adoerror.h"
+#include "platform/ado/error.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,5 +1,5 @@
-#include "platform/adoconnection.h"
-#include "platform/adorecordset.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
 
 #include "support/adoerrorof.h"
 #include "support/sqlitefile.h"

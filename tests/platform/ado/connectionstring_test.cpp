@@ -1,5 +1,5 @@
-#include "platform/adoconnectionstring.h"
-#include "platform/adoerror.h"
+#include "platform/ado/connectionstring.h"
+#include "platform/ado/error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/adoerror.h"
+#include "platform/ado/error.h"
 
 namespace ado {
 
