@@ -17,10 +17,13 @@ public:
     const std::vector<MessageBoxCall>& Boxes() const { return m_boxes; }
     // The warnings that name strSourceFile.
     int WarningsNaming(const QString& strSourceFile) const;
+    // Whether any message written through Qt, of any kind, holds strText.
+    bool AnyMessageHolds(const QString& strText) const;
 
 private:
     std::vector<MessageBoxCall> m_boxes;
     std::vector<QString> m_warnings;
+    std::vector<QString> m_messages;
     MessageBoxHandler m_previousBoxes;
     void (*m_previousWarnings)(QtMsgType, const QMessageLogContext&, const QString&);
 };

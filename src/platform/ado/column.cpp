@@ -1,11 +1,11 @@
 #include "platform/ado/column.h"
 
 #include "platform/ado/error.h"
+#include "platform/ado/varianttext.h"
 
 #include <QDate>
 #include <QTime>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -119,29 +119,6 @@ bool ParseDecimal(const QString& strText, DECIMAL& dec)
     dec.Hi32 = ULONG(mantissa >> 64);
     dec.Lo64 = std::uint64_t(mantissa);
     return true;
-}
-
-QString DecimalText(const DECIMAL& dec)
-{
-    Mantissa mantissa = (Mantissa(dec.Hi32) << 64) | dec.Lo64;
-    QString strDigits;
-    do {
-        strDigits.prepend(QChar(char16_t(u'0' + int(mantissa % 10))));
-        mantissa /= 10;
-    } while (mantissa != 0);
-    if (dec.scale > 0) {
-        strDigits = strDigits.rightJustified(dec.scale + 1, u'0');
-        strDigits.insert(strDigits.size() - dec.scale, u'.');
-    }
-    return (dec.sign & DECIMAL_NEG) ? u'-' + strDigits : strDigits;
-}
-
-// The shortest text that reads back as the same double.
-QString ShortestText(double d)
-{
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 bool ParseDateText(const QString& strText, DATE& dt)
@@ -279,7 +256,7 @@ Variant Column::ToVariant(const QVariant& value) const
     case VT_DECIMAL: {
         DECIMAL dec;
         QString strText = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float
-                              ? ShortestText(value.toDouble())
+                              ? VariantText(Variant(value.toDouble()))
                               : value.toString();
         if (ParseDecimal(strText, dec))
             return Variant(dec);
@@ -304,7 +281,7 @@ Variant Column::ToVariant(const QVariant& value) const
     }
     case VT_BSTR:
         if (value.typeId() == QMetaType::Double)
-            return Variant(ShortestText(value.toDouble()));
+            return Variant(VariantText(Variant(value.toDouble())));
         if (value.typeId() != QMetaType::QByteArray)
             return Variant(value.toString());
         break;
@@ -338,7 +315,7 @@ QVariant Column::ToSql(const Variant& v, bool bSQLite)
     case VT_CY:
         return double(v.cyVal.int64) / 10000.0;
     case VT_DECIMAL:
-        return DecimalText(v.decVal).toDouble();
+        return VariantText(v).toDouble();
     case VT_DATE: {
         QDateTime dateTime = DateTimeFromDate(v.date);
         if (!dateTime.isValid())

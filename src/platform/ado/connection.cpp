@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -100,6 +101,44 @@ QString Configure(QSqlDatabase& db, Connection::Provider provider, const Connect
     }
     }
     return {};
+}
+
+// strName between the quote characters, a closing one inside it doubled.
+QString QuotedPart(const QString& strName, QChar open, QChar close)
+{
+    QString strQuoted = strName;
+    strQuoted.replace(close, QString(2, close));
+    return open + strQuoted + close;
+}
+
+// The parts of a text made of quoted identifiers joined by '.'; false when the text is anything else.
+bool SplitQuoted(const QString& strQuoted, QChar open, QChar close, QStringList& parts)
+{
+    const qsizetype n = strQuoted.size();
+    qsizetype i = 0;
+    for (;;) {
+        if (i == n || strQuoted[i] != open)
+            return false;
+        QString strPart;
+        for (++i;; ++i) {
+            if (i == n)
+                return false;
+            if (strQuoted[i] == close) {
+                if (i + 1 < n && strQuoted[i + 1] == close) {
+                    strPart += close;
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            strPart += strQuoted[i];
+        }
+        parts << strPart;
+        if (++i == n)
+            return true;
+        if (strQuoted[i++] != u'.')
+            return false;
+    }
 }
 
 } // namespace
@@ -256,13 +295,34 @@ QSqlDatabase Connection::Database() const
     return QSqlDatabase::database(m_strConnectionName, false);
 }
 
-QString Connection::QuoteIdentifier(const QString& strName) const
+QString Connection::QuoteIdentifier(const QString& strName, Identifier kind) const
 {
-    if (!IsSQLite())
-        return Database().driver()->escapeIdentifier(strName, QSqlDriver::TableName);
-    QString strQuoted = strName;
-    strQuoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + strQuoted + u'"';
+    RequireOpen();
+    // SQLite's driver leaves a name holding both '[' and ']' as it is and reads a '.' in a table name
+    // as a database prefix; SQLite lists no prefixed names, so a name is always one identifier there.
+    if (IsSQLite())
+        return QuotedPart(strName, u'"', u'"');
+
+    const QSqlDriver::IdentifierType type =
+        kind == Identifier::Table ? QSqlDriver::TableName : QSqlDriver::FieldName;
+    const QSqlDriver* pDriver = Database().driver();
+    const QString strProbe = pDriver->escapeIdentifier(QStringLiteral("x"), type);
+    QChar open = u'"';
+    QChar close = u'"';
+    if (strProbe.size() == 3 && strProbe[1] == u'x' && !strProbe[0].isLetterOrNumber()) {
+        open = strProbe[0];
+        close = strProbe[2];
+    }
+    // The drivers leave a name alone that looks quoted to them already ('"a"' for PostgreSQL), and
+    // MySQL's does not double a back quote inside a name: their text is used only when it reads back
+    // as the name. PostgreSQL lists a table outside the search path as schema.table, which its driver
+    // quotes part by part; a field is always one part.
+    const QString strQuoted = pDriver->escapeIdentifier(strName, type);
+    QStringList parts;
+    if (SplitQuoted(strQuoted, open, close, parts) && parts.join(u'.') == strName &&
+        (parts.size() == 1 || kind == Identifier::Table))
+        return strQuoted;
+    return QuotedPart(strName, open, close);
 }
 
 void Connection::RequireOpen() const

@@ -55,13 +55,18 @@ public:
 
     // The errors of the provider's last failure.
     const std::vector<Error>& Errors() const { return m_errors; }
+    void ClearErrors() { m_errors.clear(); }
+
+    enum class Identifier { Table, Field };
+    // strName as a quoted identifier in the provider's SQL. Only names that the data source reported
+    // itself (the tables of OpenSchema, the fields of a recordset) are meant to be passed.
+    QString QuoteIdentifier(const QString& strName, Identifier kind = Identifier::Table) const;
 
 private:
     friend class Recordset;
 
     QSqlDatabase Database() const;
     bool IsSQLite() const { return m_provider == Provider::SQLite; }
-    QString QuoteIdentifier(const QString& strName) const;
     void RequireOpen() const;
     void EndTrans(bool bCommit);
     // Records the provider's error in Errors and throws it.

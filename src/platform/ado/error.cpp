@@ -17,6 +17,10 @@ QString Error::ErrorMessage() const
         return QStringLiteral("Unspecified error");
     case E_INVALIDARG:
         return QStringLiteral("The parameter is incorrect.");
+    case DISP_E_TYPEMISMATCH:
+        return QStringLiteral("Type mismatch.");
+    case DISP_E_OVERFLOW:
+        return QStringLiteral("Out of present range.");
     default:
         return QStringLiteral("Unknown error 0x") +
                QString::number(quint32(m_hr), 16).toUpper().rightJustified(8, QLatin1Char('0'));

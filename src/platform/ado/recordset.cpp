@@ -187,9 +187,16 @@ void Recordset::OpenRows(Connection* pConnection, std::vector<Column> columns, s
 
 QString Recordset::ResolveTable(Connection& connection, const QString& strName) const
 {
-    const QString strWanted = Unquote(strName);
     const QSqlDatabase db = connection.Database();
-    const QStringList tables = db.tables(QSql::Tables) + db.tables(QSql::Views);
+    // Every name that the tables schema lists opens, system tables too. A listed name is taken as it
+    // stands before it is read as a quoted one or matched without regard to case, so that "[a]" or a
+    // table beside another of the same name in other letter case opens itself.
+    const QStringList tables = db.tables(QSql::Tables) + db.tables(QSql::Views) + db.tables(QSql::SystemTables);
+    if (tables.contains(strName))
+        return strName;
+    const QString strWanted = Unquote(strName);
+    if (tables.contains(strWanted))
+        return strWanted;
     if (qsizetype i = IndexOf(tables, strWanted); i >= 0)
         return tables[i];
     connection.RaiseProviderError(DB_E_NOTABLE, QStringLiteral("The table '%1' does not exist.").arg(strWanted));
@@ -198,14 +205,16 @@ QString Recordset::ResolveTable(Connection& connection, const QString& strName) 
 void Recordset::DescribeColumns(const QSqlDatabase& db, const QString& strCommandTable)
 {
     const bool bSQLite = m_pConnection->IsSQLite();
-    // SQLite names the table and the column that each field reads, through aliases and subqueries,
-    // and the column's declared type; the driver reports only the field's name.
+    // SQLite names each field exactly, the table and the column that it reads, through aliases and
+    // subqueries, and the column's declared type; the driver reports only the field's name, altered.
     std::vector<QString> origins(m_columns.size());
     if (bSQLite) {
         const QVariant handle = m_pQuery->result()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0) {
             sqlite3_stmt* pStatement = *static_cast<sqlite3_stmt* const*>(handle.constData());
             for (size_t i = 0; i < m_columns.size(); ++i) {
+                // The driver drops every double quote from the names it reports.
+                m_columns[i].strName = QString::fromUtf8(sqlite3_column_name(pStatement, int(i)));
                 m_columns[i].strTable = QString::fromUtf8(sqlite3_column_table_name(pStatement, int(i)));
                 origins[i] = QString::fromUtf8(sqlite3_column_origin_name(pStatement, int(i)));
                 m_columns[i].vtDeclared =
@@ -251,7 +260,7 @@ void Recordset::DescribeColumns(const QSqlDatabase& db, const QString& strComman
             keys.clear();
             break;
         }
-        keys.emplace_back(int(it - m_columns.begin()), m_pConnection->QuoteIdentifier(strKey));
+        keys.emplace_back(int(it - m_columns.begin()), m_pConnection->QuoteIdentifier(strKey, Connection::Identifier::Field));
     }
     if (info.primaryKey.isEmpty() && bSQLite) {
         for (size_t i = 0; i < m_columns.size() && keys.empty(); ++i)
@@ -546,7 +555,7 @@ void Recordset::Insert()
     for (int i = 0; i < m_nVisible; ++i) {
         if (!m_pending[size_t(i)])
             continue;
-        names << m_pConnection->QuoteIdentifier(m_columns[size_t(i)].strBaseColumn);
+        names << m_pConnection->QuoteIdentifier(m_columns[size_t(i)].strBaseColumn, Connection::Identifier::Field);
         marks << QStringLiteral("?");
         values << Column::ToSql(*m_pending[size_t(i)], m_pConnection->IsSQLite());
     }
@@ -591,7 +600,7 @@ void Recordset::UpdateRow()
     for (int i = 0; i < m_nVisible; ++i) {
         if (!m_pending[size_t(i)])
             continue;
-        sets << m_pConnection->QuoteIdentifier(m_columns[size_t(i)].strBaseColumn) + QStringLiteral(" = ?");
+        sets << m_pConnection->QuoteIdentifier(m_columns[size_t(i)].strBaseColumn, Connection::Identifier::Field) + QStringLiteral(" = ?");
         values << Column::ToSql(*m_pending[size_t(i)], m_pConnection->IsSQLite());
     }
     if (sets.isEmpty()) {
@@ -629,7 +638,7 @@ bool Recordset::Reread(const QVariantList& keyValues, QVariantList& values)
     for (int i = 0; i < int(m_columns.size()); ++i) {
         const Column& column = m_columns[size_t(i)];
         if (!column.strBaseColumn.isEmpty()) {
-            names << m_pConnection->QuoteIdentifier(column.strBaseColumn);
+            names << m_pConnection->QuoteIdentifier(column.strBaseColumn, Connection::Identifier::Field);
             indexes.push_back(i);
         }
     }

@@ -1,0 +1,154 @@
+#include "support/pgserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVersionNumber>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// The server's programs of the newest version installed.
+QString FindBinaries()
+{
+    const QDir root(QStringLiteral("/usr/lib/postgresql"));
+    QString strBest;
+    QVersionNumber best;
+    for (const QString& strVersion : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString strBin = root.filePath(strVersion) + QStringLiteral("/bin");
+        const QVersionNumber version = QVersionNumber::fromString(strVersion);
+        if (QFile::exists(strBin + QStringLiteral("/initdb")) && QFile::exists(strBin + QStringLiteral("/pg_ctl")) &&
+            (strBest.isEmpty() || version > best)) {
+            strBest = strBin;
+            best = version;
+        }
+    }
+    return strBest;
+}
+
+constexpr const char* kServerUser = "postgres";
+
+} // namespace
+
+bool PostgresServer::MustRun()
+{
+    return qEnvironmentVariableIsSet("CI");
+}
+
+PostgresServer::PostgresServer()
+{
+    m_strBin = FindBinaries();
+    if (m_strBin.isEmpty()) {
+        m_strFailure = QStringLiteral("no initdb and pg_ctl under /usr/lib/postgresql (package postgresql)");
+        return;
+    }
+    if (!m_dir.isValid()) {
+        m_strFailure = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (geteuid() == 0) {
+        const passwd* pUser = getpwnam(kServerUser);
+        if (!pUser) {
+            m_strFailure = QStringLiteral("running as root without the user \"postgres\" to run the server as");
+            return;
+        }
+        if (chown(QFile::encodeName(m_dir.path()).constData(), pUser->pw_uid, pUser->pw_gid) != 0) {
+            m_strFailure = QStringLiteral("cannot give the temporary folder to \"postgres\"");
+            return;
+        }
+    }
+    const QString strPasswordFile = m_dir.filePath(QStringLiteral("password"));
+    {
+        QFile file(strPasswordFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write((Password() + u'\n').toUtf8()) < 0) {
+            m_strFailure = QStringLiteral("cannot write the password file");
+            return;
+        }
+    }
+    if (geteuid() == 0) {
+        const passwd* pUser = getpwnam(kServerUser);
+        if (chown(QFile::encodeName(strPasswordFile).constData(), pUser->pw_uid, pUser->pw_gid) != 0) {
+            m_strFailure = QStringLiteral("cannot give the password file to \"postgres\"");
+            return;
+        }
+    }
+    const QString strData = m_dir.filePath(QStringLiteral("data"));
+    if (!Run(QStringLiteral("initdb"), {QStringLiteral("-D"), strData, QStringLiteral("-U"), UserName(),
+                                        QStringLiteral("--auth=scram-sha-256"), QStringLiteral("--pwfile=") + strPasswordFile,
+                                        QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C"),
+                                        QStringLiteral("--no-sync")}))
+        return;
+    QFile::remove(strPasswordFile);
+    {
+        QFile conf(strData + QStringLiteral("/postgresql.conf"));
+        if (!conf.open(QIODevice::Append)) {
+            m_strFailure = QStringLiteral("cannot write postgresql.conf");
+            return;
+        }
+        conf.write(QStringLiteral("listen_addresses = ''\nunix_socket_directories = '%1'\nport = %2\nfsync = off\n")
+                       .arg(m_dir.path())
+                       .arg(Port())
+                       .toUtf8());
+    }
+    m_bRunning = Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), strData, QStringLiteral("-l"),
+                                                m_dir.filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
+                                                QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")});
+    if (!m_bRunning) {
+        QFile log(m_dir.filePath(QStringLiteral("server.log")));
+        if (log.open(QIODevice::ReadOnly))
+            m_strFailure += QStringLiteral("\n") + QString::fromUtf8(log.readAll().right(2000));
+    }
+}
+
+PostgresServer::~PostgresServer()
+{
+    if (m_bRunning)
+        Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                                       QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+}
+
+bool PostgresServer::Run(const QString& strProgram, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(m_dir.path());
+    const QString strPath = m_strBin + u'/' + strProgram;
+    if (geteuid() == 0)
+        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QLatin1String(kServerUser),
+                                                             QStringLiteral("--"), strPath} + arguments);
+    else
+        process.start(strPath, arguments);
+    const bool bDone = process.waitForFinished(120000);
+    if (bDone && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    m_strFailure = QStringLiteral("%1 failed: %2").arg(strProgram, QString::fromLocal8Bit(process.readAll()).trimmed());
+    if (!bDone)
+        process.kill();
+    return false;
+}
+
+void PostgresServer::Exec(const QStringList& statements, const QString& strDatabase) const
+{
+    const QString strName = QStringLiteral("pgserver-") + strDatabase;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), strName);
+        db.setHostName(SocketFolder());
+        db.setPort(Port());
+        db.setDatabaseName(strDatabase);
+        db.setUserName(UserName());
+        db.setPassword(Password());
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        for (const QString& strStatement : statements) {
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(strStatement))
+                << strStatement.toStdString() << ": " << query.lastError().text().toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(strName);
+}
