@@ -377,6 +377,23 @@ TEST_F(AdoRecordset, TableNamesAreCheckedAgainstTheSchema)
     EXPECT_EQ(Rows("SELECT count(*) FROM T")[0][0].toInt(), 3);
 }
 
+TEST_F(AdoRecordset, ListedNamesOpenThemselvesAndFieldsKeepTheirQuotes)
+{
+    // A table named like the quoted form of another, and a field name holding double quotes.
+    m_file.Exec({QStringLiteral("CREATE TABLE \"[T]\" (\"say \"\"hi\"\"\" TEXT)"),
+                 QStringLiteral("INSERT INTO \"[T]\" VALUES ('bracketed')")});
+    m_rs.Open(QStringLiteral("[T]"), &m_connection, adOpenKeyset, adLockOptimistic, adCmdTable);
+    ASSERT_EQ(m_rs.GetFields().Count(), 1);
+    EXPECT_EQ(m_rs.GetFields().Item(Variant(LONG(0))).Name(), QStringLiteral("say \"hi\""));
+    EXPECT_EQ(Value("say \"hi\"").bstrVal, QStringLiteral("bracketed"));
+    // The quoted name reads that field, not a text of the same letters.
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT ") + m_connection.QuoteIdentifier(QStringLiteral("say \"hi\""), Connection::Identifier::Field) +
+                QStringLiteral(" FROM ") + m_connection.QuoteIdentifier(QStringLiteral("[T]")),
+            &m_connection);
+    EXPECT_EQ(rs.GetFields().Item(Variant(LONG(0))).Value().bstrVal, QStringLiteral("bracketed"));
+}
+
 TEST_F(AdoRecordset, BadStatementsAndArguments)
 {
     EXPECT_EQ(AdoErrorOf([&] { m_rs.Open(QStringLiteral("SELECT * FROM nope"), &m_connection); }), DB_E_ERRORSINCOMMAND);
