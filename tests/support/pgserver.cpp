@@ -51,17 +51,15 @@ PostgresServer::PostgresServer()
         m_strFailure = QStringLiteral("no temporary folder");
         return;
     }
-    if (geteuid() == 0) {
-        const passwd* pUser = getpwnam(kServerUser);
-        if (!pUser) {
-            m_strFailure = QStringLiteral("running as root without the user \"postgres\" to run the server as");
-            return;
-        }
-        if (chown(QFile::encodeName(m_dir.path()).constData(), pUser->pw_uid, pUser->pw_gid) != 0) {
-            m_strFailure = QStringLiteral("cannot give the temporary folder to \"postgres\"");
-            return;
-        }
+    // Under root the server's programs run as its own user, who must own what they read and write.
+    const passwd* pUser = geteuid() == 0 ? getpwnam(kServerUser) : nullptr;
+    if (geteuid() == 0 && !pUser) {
+        m_strFailure = QStringLiteral("running as root without the user \"postgres\" to run the server as");
+        return;
     }
+    auto giveToServer = [&](const QString& strPath) {
+        return !pUser || chown(QFile::encodeName(strPath).constData(), pUser->pw_uid, pUser->pw_gid) == 0;
+    };
     const QString strPasswordFile = m_dir.filePath(QStringLiteral("password"));
     {
         QFile file(strPasswordFile);
@@ -70,12 +68,9 @@ PostgresServer::PostgresServer()
             return;
         }
     }
-    if (geteuid() == 0) {
-        const passwd* pUser = getpwnam(kServerUser);
-        if (chown(QFile::encodeName(strPasswordFile).constData(), pUser->pw_uid, pUser->pw_gid) != 0) {
-            m_strFailure = QStringLiteral("cannot give the password file to \"postgres\"");
-            return;
-        }
+    if (!giveToServer(m_dir.path()) || !giveToServer(strPasswordFile)) {
+        m_strFailure = QStringLiteral("cannot give the temporary folder to \"postgres\"");
+        return;
     }
     const QString strData = m_dir.filePath(QStringLiteral("data"));
     if (!Run(QStringLiteral("initdb"), {QStringLiteral("-D"), strData, QStringLiteral("-U"), UserName(),
