@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <array>
 
@@ -47,15 +46,10 @@ QLineEdit* NewLineEdit(const char* pszName, QWidget* pParent)
     return pEdit;
 }
 
-// A form page laid out as label-field rows.
-QFormLayout* NewForm(QStackedWidget* pForms)
-{
-    auto* pPage = new QWidget(pForms);
-    auto* pLayout = new QFormLayout(pPage);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pForms->addWidget(pPage);
-    return pLayout;
-}
+// The form that each row of the layout belongs to, after the provider's row.
+constexpr std::array<Form, 7> kRowForms = {kFileForm,   kDataSourceForm, kServerForm, kServerForm,
+                                           kServerForm, kServerForm,     kServerForm};
+static_assert(kRowForms.size() == 7);
 
 } // namespace
 
@@ -70,9 +64,6 @@ CDataLink::CDataLink(QWidget* pParent) : QDialog(pParent)
         if (drivers.contains(QLatin1String(kProviderChoices[i].driver)))
             m_pProvider->addItem(QLatin1String(kProviderChoices[i].text), int(i));
 
-    m_pForms = new QStackedWidget(this);
-
-    QFormLayout* pFileForm = NewForm(m_pForms);
     m_pFile = NewLineEdit("file", this);
     m_pBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
     m_pBrowse->setObjectName(QStringLiteral("browse"));
@@ -80,14 +71,7 @@ CDataLink::CDataLink(QWidget* pParent) : QDialog(pParent)
     auto* pFileRow = new QHBoxLayout;
     pFileRow->addWidget(m_pFile, 1);
     pFileRow->addWidget(m_pBrowse);
-    pFileForm->addRow(QStringLiteral("Database &file:"), pFileRow);
-    qobject_cast<QLabel*>(pFileForm->labelForField(pFileRow))->setBuddy(m_pFile);
-
-    QFormLayout* pDataSourceForm = NewForm(m_pForms);
     m_pDataSourceName = NewLineEdit("dataSourceName", this);
-    pDataSourceForm->addRow(QStringLiteral("&Data source name:"), m_pDataSourceName);
-
-    QFormLayout* pServerForm = NewForm(m_pForms);
     m_pServer = NewLineEdit("server", this);
     m_pServer->setToolTip(QStringLiteral("A host name or address; for PostgreSQL also the folder of its local socket"));
     m_pPort = new QSpinBox(this);
@@ -97,11 +81,18 @@ CDataLink::CDataLink(QWidget* pParent) : QDialog(pParent)
     m_pUserName = NewLineEdit("userName", this);
     m_pPassword = NewLineEdit("password", this);
     m_pPassword->setEchoMode(QLineEdit::Password);
-    pServerForm->addRow(QStringLiteral("&Server:"), m_pServer);
-    pServerForm->addRow(QStringLiteral("P&ort:"), m_pPort);
-    pServerForm->addRow(QStringLiteral("Data&base:"), m_pDatabase);
-    pServerForm->addRow(QStringLiteral("&User name:"), m_pUserName);
-    pServerForm->addRow(QStringLiteral("Pass&word:"), m_pPassword);
+
+    // One form for all providers, so that the fields line up; each provider shows its own rows.
+    m_pForm = new QFormLayout;
+    m_pForm->addRow(QStringLiteral("&Provider:"), m_pProvider);
+    m_pForm->addRow(QStringLiteral("Database &file:"), pFileRow);
+    qobject_cast<QLabel*>(m_pForm->labelForField(pFileRow))->setBuddy(m_pFile);
+    m_pForm->addRow(QStringLiteral("&Data source name:"), m_pDataSourceName);
+    m_pForm->addRow(QStringLiteral("&Server:"), m_pServer);
+    m_pForm->addRow(QStringLiteral("P&ort:"), m_pPort);
+    m_pForm->addRow(QStringLiteral("Data&base:"), m_pDatabase);
+    m_pForm->addRow(QStringLiteral("&User name:"), m_pUserName);
+    m_pForm->addRow(QStringLiteral("Pass&word:"), m_pPassword);
 
     m_pTestConnection = new QPushButton(QStringLiteral("&Test Connection"), this);
     m_pTestConnection->setObjectName(QStringLiteral("testConnection"));
@@ -109,11 +100,8 @@ CDataLink::CDataLink(QWidget* pParent) : QDialog(pParent)
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pButtons->addButton(m_pTestConnection, QDialogButtonBox::ActionRole);
 
-    auto* pTop = new QFormLayout;
-    pTop->addRow(QStringLiteral("&Provider:"), m_pProvider);
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->addLayout(pTop);
-    pLayout->addWidget(m_pForms);
+    pLayout->addLayout(m_pForm);
     pLayout->addStretch(1);
     pLayout->addWidget(pButtons);
     setMinimumWidth(420);
@@ -126,7 +114,9 @@ CDataLink::CDataLink(QWidget* pParent) : QDialog(pParent)
 
     // Without a driver there is nothing to connect to; the dialog then only cancels.
     const bool bAny = m_pProvider->count() > 0;
-    m_pForms->setEnabled(bAny);
+    for (QWidget* pField : std::initializer_list<QWidget*>{m_pFile, m_pBrowse, m_pDataSourceName, m_pServer, m_pPort,
+                                                           m_pDatabase, m_pUserName, m_pPassword})
+        pField->setEnabled(bAny);
     m_pTestConnection->setEnabled(bAny);
     pButtons->button(QDialogButtonBox::Ok)->setEnabled(bAny);
     OnProviderChanged();
@@ -182,7 +172,9 @@ void CDataLink::OnProviderChanged()
     if (m_pProvider->currentIndex() < 0)
         return;
     const ProviderChoice& choice = kProviderChoices[size_t(m_pProvider->currentData().toInt())];
-    m_pForms->setCurrentIndex(choice.form);
+    for (size_t i = 0; i < kRowForms.size(); ++i)
+        m_pForm->setRowVisible(int(i) + 1, kRowForms[i] == choice.form);
+    adjustSize();
     // A port the user chose stays; the other server's default port does not.
     if (choice.form == kServerForm && (m_nDefaultPort == 0 || m_pPort->value() == m_nDefaultPort)) {
         m_pPort->setValue(choice.nDefaultPort);

@@ -17,10 +17,10 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QStackedWidget;
 
 class CDataLink : public QDialog {
     Q_OBJECT
@@ -47,7 +47,7 @@ private:
     void ShowMessage(const QString& strText, unsigned nIcon);
 
     QComboBox* m_pProvider;
-    QStackedWidget* m_pForms;
+    QFormLayout* m_pForm;
     QLineEdit* m_pFile;
     QPushButton* m_pBrowse;
     QLineEdit* m_pDataSourceName;
