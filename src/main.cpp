@@ -1,10 +1,12 @@
-#include "framework/appoptions.h"
-#include "mainfrm.h"
+#include "framework/winapp.h"
 #include "platform/codepage.h"
 #include "resource.h"
-#include "tavolinoptions.h"
+#include "tavolinapp.h"
 
 #include <QApplication>
+
+// The one application object; its options are read before any window exists.
+CTavolinApp theApp;
 
 int main(int argc, char** argv)
 {
@@ -14,16 +16,5 @@ int main(int argc, char** argv)
     // The tool bars' descriptions and pictures live in the application library, which registers them only
     // when asked to.
     Q_INIT_RESOURCE(tavolin);
-
-    // The options of "SetupInfo.ini", which the drawing reads through the lower layers' interface.
-    CTavolinOptions options;
-    CAppOptions::Install(&options);
-
-    CMainFrame frame;
-    frame.setWindowTitle(FromAnsi(kAppTitle));
-    frame.resize(800, 600);
-    frame.show();
-    const int result = app.exec();
-    CAppOptions::Install(nullptr);
-    return result;
+    return AfxWinMain();
 }

@@ -1,10 +1,15 @@
 #include "mainfrm.h"
 
 #include "framework/mainwnd.h"
+#include "platform/codepage.h"
 #include "resource.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_wndStatusBar(*new CStatusBar(this))
+CMainFrame::CMainFrame(QWidget* parent) : CMDIFrameWnd(parent), m_wndStatusBar(*new CStatusBar(this))
 {
+    m_strTitle = kAppTitle;
+    setWindowTitle(FromAnsi(kAppTitle));
+    // View > Status Bar finds the bar by its id.
+    m_wndStatusBar.setObjectName(AfxControlName(int(AFX_IDW_STATUS_BAR)));
     // The initial texts size the panes: room for a brand and label name and for '-270 Degree'.
     m_wndStatusBar.SetIndicators(
         {ID_SEPARATOR, ID_INDICATOR_LABEL, ID_INDICATOR_UNIT, ID_INDICATOR_ANGLE, ID_INDICATOR_ZOOM, ID_INDICATOR_PAGE,

@@ -1,15 +1,15 @@
 #pragma once
-// The main window: it hosts the status bar and, as they are built, the tool bars, the dialog bars and the
-// tool box that the document pushes its design into.
+// The main window: the multiple-document frame that holds the document windows, the status bar and, as
+// they are built, the tool bars, the dialog bars and the tool box that the document pushes its design into.
 
+#include "framework/mdiframewnd.h"
 #include "framework/statusbar.h"
 
-#include <QMainWindow>
 #include <string>
 
 class CLabelSettings;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public CMDIFrameWnd {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);

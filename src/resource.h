@@ -1,45 +1,10 @@
 #pragma once
-// Command, indicator, string and resource ids of the program, with the framework's standard ids that its
-// menus, tool bars and print preview use. Control ids of a dialog live beside its class.
+// Command, indicator, string and resource ids of the program. The framework's standard ids that its menus,
+// tool bars and print preview use come from framework/afxids.h. Control ids of a dialog live beside its
+// class.
 
+#include "framework/afxids.h"
 #include "platform/wintypes.h"
-
-// ---------------------------------------------------------------------------------------------------------
-// The framework's standard commands.
-constexpr UINT ID_FILE_NEW = 0xE100;
-constexpr UINT ID_FILE_OPEN = 0xE101;
-constexpr UINT ID_FILE_CLOSE = 0xE102;
-constexpr UINT ID_FILE_SAVE = 0xE103;
-constexpr UINT ID_FILE_SAVE_AS = 0xE104;
-constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
-constexpr UINT ID_FILE_PRINT = 0xE107;
-constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
-constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
-constexpr UINT ID_FILE_MRU_FILE1 = 0xE110; // the recent files take ID_FILE_MRU_FILE1 + 0 ... + 15
-constexpr UINT ID_FILE_MRU_FIRST = ID_FILE_MRU_FILE1;
-constexpr UINT ID_FILE_MRU_LAST = 0xE11F;
-constexpr UINT ID_EDIT_COPY = 0xE122;
-constexpr UINT ID_EDIT_CUT = 0xE123;
-constexpr UINT ID_EDIT_PASTE = 0xE125;
-constexpr UINT ID_EDIT_UNDO = 0xE12B;
-constexpr UINT ID_WINDOW_ARRANGE = 0xE131;
-constexpr UINT ID_WINDOW_CASCADE = 0xE132;
-constexpr UINT ID_WINDOW_TILE_HORZ = 0xE133;
-constexpr UINT ID_APP_ABOUT = 0xE140;
-constexpr UINT ID_APP_EXIT = 0xE141;
-constexpr UINT ID_NEXT_PANE = 0xE150;
-constexpr UINT ID_PREV_PANE = 0xE151;
-constexpr UINT ID_VIEW_TOOLBAR = 0xE800;
-constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
-
-// The print preview's own commands.
-constexpr UINT AFX_ID_PREVIEW_CLOSE = 0xE300;
-constexpr UINT AFX_ID_PREVIEW_NUMPAGE = 0xE301;
-constexpr UINT AFX_ID_PREVIEW_NEXT = 0xE302;
-constexpr UINT AFX_ID_PREVIEW_PREV = 0xE303;
-constexpr UINT AFX_ID_PREVIEW_PRINT = 0xE304;
-constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 0xE305;
-constexpr UINT AFX_ID_PREVIEW_ZOOMOUT = 0xE306;
 
 // ---------------------------------------------------------------------------------------------------------
 // The program's own commands.
@@ -77,9 +42,6 @@ constexpr UINT ID_INDICATOR_UNIT = 32823;
 constexpr UINT ID_INDICATOR_LABEL = 32824;
 constexpr UINT ID_INDICATOR_ZOOM = 32826;
 constexpr UINT ID_INDICATOR_PAGE = 32827;
-constexpr UINT ID_INDICATOR_CAPS = 0xE701;
-constexpr UINT ID_INDICATOR_NUM = 0xE702;
-constexpr UINT ID_INDICATOR_SCRL = 0xE703;
 
 // ---------------------------------------------------------------------------------------------------------
 // Strings.
@@ -114,6 +76,12 @@ constexpr UINT IDD_SELDLG = 164;
 
 // Tool-bar descriptions (":/TOOLBAR/<id>", src/res) and their colour images (":/BITMAP/<id>") use the ids
 // above.
+
+// The strings of the document template IDR_TAVOLTYPE, in the framework's order: window title, document
+// name (empty: new documents are plainly "Untitled"), new-file name, filter name, filter extension, file
+// type id, file type name.
+inline constexpr const char* kTavolTypeStrings =
+    "Pelmora\n\nPelmora\nPelmora Files (*.dbc)\n.qlb\nPelmoraBar.Document\nPelmoraBar.Document";
 
 // The application title: the caption of the program's messages.
 inline constexpr const char* kAppTitle = "Pelmora";

@@ -1,33 +1,75 @@
 #include "framework/document.h"
 
+#include "framework/archive.h"
+#include "framework/doctemplate.h"
+#include "framework/framewnd.h"
+#include "framework/messagebox.h"
 #include "framework/view.h"
+#include "framework/winapp.h"
+#include "platform/codepage.h"
+#include "platform/shell.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <algorithm>
+#include <set>
 
-CDocument::CDocument() = default;
+namespace {
+
+std::string FileTitle(const QString& strPathName) { return ToAnsi(QFileInfo(strPathName).fileName()); }
+
+} // namespace
+
+CDocument::CDocument()
+{
+    AddCommand(ID_FILE_CLOSE, &CDocument::OnFileClose);
+    AddCommand(ID_FILE_SAVE, &CDocument::OnFileSave);
+    AddCommand(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs);
+}
 
 CDocument::~CDocument()
 {
     // Views outlive nothing they show: they forget the document rather than reach a deleted one.
     for (CView* pView : m_viewList)
         pView->m_pDocument = nullptr;
+    if (m_pDocTemplate != nullptr)
+        m_pDocTemplate->RemoveDocument(this);
 }
 
-void CDocument::SetPathName(const QString& strPathName)
+void CDocument::SetPathName(const QString& strPathName, BOOL bAddToMRU)
 {
     m_strPathName = strPathName;
     SetTitle(QFileInfo(strPathName).fileName());
+    if (bAddToMRU)
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->AddToRecentFileList(m_strPathName);
 }
 
-void CDocument::SetTitle(const QString& strTitle) { m_strTitle = strTitle; }
+void CDocument::SetTitle(const QString& strTitle)
+{
+    m_strTitle = strTitle;
+    UpdateFrameCounts();
+}
+
+void CDocument::UpdateFrameCounts()
+{
+    std::set<CFrameWnd*> frames;
+    for (CView* pView : m_viewList)
+        if (CFrameWnd* pFrame = pView->GetParentFrame(); pFrame != nullptr && frames.insert(pFrame).second)
+            pFrame->OnUpdateFrameTitle(TRUE);
+}
 
 void CDocument::AddView(CView* pView)
 {
     if (!pView || std::find(m_viewList.begin(), m_viewList.end(), pView) != m_viewList.end())
         return;
+    if (pView->m_pDocument != nullptr && pView->m_pDocument != this)
+        pView->m_pDocument->RemoveView(pView);
     m_viewList.push_back(pView);
     pView->m_pDocument = this;
+    OnChangedViewList();
 }
 
 void CDocument::RemoveView(CView* pView)
@@ -37,12 +79,25 @@ void CDocument::RemoveView(CView* pView)
         return;
     m_viewList.erase(it);
     pView->m_pDocument = nullptr;
+    // May close and delete the document: nothing of it is touched after this.
+    OnChangedViewList();
+}
+
+void CDocument::OnChangedViewList()
+{
+    if (m_viewList.empty() && m_bAutoDelete && m_pDocTemplate != nullptr) {
+        OnCloseDocument();
+        return;
+    }
+    UpdateFrameCounts();
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
 {
-    for (CView* pView : m_viewList)
-        if (pView != pSender)
+    // A view's update may make or destroy views; walk a copy.
+    const std::vector<CView*> views = m_viewList;
+    for (CView* pView : views)
+        if (pView != pSender && std::find(m_viewList.begin(), m_viewList.end(), pView) != m_viewList.end())
             pView->OnUpdate(pSender, lHint, pHint);
 }
 
@@ -54,3 +109,175 @@ BOOL CDocument::OnNewDocument()
     SetModifiedFlag(FALSE);
     return TRUE;
 }
+
+BOOL CDocument::OnOpenDocument(const QString& strPathName)
+{
+    QFile file(strPathName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportSaveLoadException(strPathName, nullptr, FALSE, "Failed to open document.");
+        return FALSE;
+    }
+    DeleteContents();
+    // Dirty while it is read: a read that fails leaves no clean-looking half document.
+    SetModifiedFlag(TRUE);
+    try {
+        CArchive ar(&file, CArchive::load);
+        Serialize(ar);
+        ar.Close();
+    } catch (const std::exception& e) {
+        ReportSaveLoadException(strPathName, &e, FALSE, "Failed to open document.");
+        DeleteContents();
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const QString& strPathName)
+{
+    QSaveFile file(strPathName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ReportSaveLoadException(strPathName, nullptr, TRUE, "Failed to save document.");
+        return FALSE;
+    }
+    try {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+    } catch (const std::exception& e) {
+        // The previous file stays: the new one is never put in its place.
+        file.cancelWriting();
+        ReportSaveLoadException(strPathName, &e, TRUE, "Failed to save document.");
+        return FALSE;
+    }
+    if (!file.commit()) {
+        ReportSaveLoadException(strPathName, nullptr, TRUE, "Failed to save document.");
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::ReportSaveLoadException(const QString& strPathName, const std::exception* e, BOOL bSaving,
+                                        const std::string& strDefault)
+{
+    std::string strMessage = strDefault;
+    if (auto* pArchiveError = dynamic_cast<const CArchiveException*>(e)) {
+        switch (pArchiveError->m_cause) {
+        case CArchiveException::endOfFile:
+        case CArchiveException::badIndex:
+        case CArchiveException::badClass:
+        case CArchiveException::badSchema:
+            strMessage = "Unexpected file format.";
+            break;
+        case CArchiveException::genericException:
+            strMessage = bSaving ? "An unexpected error occurred while writing " + FileTitle(strPathName) + "."
+                                 : "An unexpected error occurred while reading " + FileTitle(strPathName) + ".";
+            break;
+        default:
+            break;
+        }
+    } else if (e == nullptr && !bSaving && !QFileInfo::exists(strPathName)) {
+        strMessage = ToAnsi(strPathName) + "\nCannot find this file.\nPlease verify that the correct path and file name "
+                                           "are given.";
+    }
+    AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
+}
+
+void CDocument::OnCloseDocument()
+{
+    // Closing the frames takes their views away; that must not close the document a second time.
+    const BOOL bAutoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE;
+    while (!m_viewList.empty()) {
+        CView* pView = m_viewList.front();
+        CFrameWnd* pFrame = pView->GetParentFrame();
+        if (pFrame == nullptr || pFrame->IsDestroyed()) {
+            RemoveView(pView);
+            continue;
+        }
+        PreCloseFrame(pFrame);
+        pFrame->DestroyWindow();
+        // A frame that kept the view for some reason does not hold the document back.
+        if (!m_viewList.empty() && m_viewList.front() == pView)
+            RemoveView(pView);
+    }
+    m_bAutoDelete = bAutoDelete;
+    DeleteContents();
+    if (m_bAutoDelete && m_pDocTemplate != nullptr) {
+        m_pDocTemplate->RemoveDocument(this);
+        delete this;
+    }
+}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    std::string strName = m_strPathName.isEmpty() ? ToAnsi(m_strTitle) : FileTitle(m_strPathName);
+    if (strName.empty())
+        strName = "Untitled";
+    switch (AfxMessageBox("Save changes to " + strName + "?", MB_YESNOCANCEL)) {
+    case IDCANCEL: return FALSE;
+    case IDYES: return DoFileSave();
+    default: return TRUE;
+    }
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
+{
+    for (CView* pView : m_viewList)
+        if (CFrameWnd* pViewFrame = pView->GetParentFrame(); pViewFrame != nullptr && pViewFrame != pFrame)
+            return TRUE;
+    return SaveModified();
+}
+
+void CDocument::PreCloseFrame(CFrameWnd*) {}
+
+BOOL CDocument::DoSave(const QString& strPathName, BOOL bReplace)
+{
+    QString strNewName = strPathName;
+    if (strNewName.isEmpty()) {
+        strNewName = m_strPathName;
+        if (bReplace && strNewName.isEmpty()) {
+            // The title, without what a path would read as folders, with the template's extension.
+            strNewName = m_strTitle;
+            const qsizetype nBad = strNewName.indexOf(QRegularExpression(QStringLiteral("[:/\\\\]")));
+            if (nBad >= 0)
+                strNewName.truncate(nBad);
+            std::string strExt;
+            if (m_pDocTemplate != nullptr && m_pDocTemplate->GetDocString(strExt, CDocTemplate::filterExt) &&
+                !strExt.empty() && !strNewName.endsWith(FromAnsi(strExt), Qt::CaseInsensitive))
+                strNewName += FromAnsi(strExt);
+        }
+        CWinApp* pApp = AfxGetApp();
+        if (pApp == nullptr || !pApp->DoPromptFileName(strNewName, bReplace ? "Save As" : "Save Copy As", FALSE,
+                                                       m_pDocTemplate))
+            return FALSE;
+    }
+    CWaitCursor wait;
+    if (!OnSaveDocument(strNewName))
+        return FALSE;
+    if (bReplace)
+        SetPathName(strNewName);
+    return TRUE;
+}
+
+BOOL CDocument::DoFileSave()
+{
+    const QFileInfo info(m_strPathName);
+    if (m_strPathName.isEmpty() || !info.exists() || !info.isWritable())
+        return DoSave(QString());
+    return DoSave(m_strPathName);
+}
+
+void CDocument::OnFileClose()
+{
+    if (!SaveModified())
+        return;
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave() { DoFileSave(); }
+
+void CDocument::OnFileSaveAs() { DoSave(QString()); }

@@ -1,6 +1,7 @@
 #pragma once
 // The framework's status bar: a stretching message pane followed by indicator panes found by their ids.
 
+#include "framework/afxids.h"
 #include "platform/wintypes.h"
 
 #include <QStatusBar>
@@ -8,8 +9,6 @@
 #include <vector>
 
 class QLabel;
-
-constexpr UINT ID_SEPARATOR = 0;
 
 class CStatusBar : public QStatusBar {
     Q_OBJECT

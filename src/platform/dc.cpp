@@ -50,6 +50,18 @@ DeviceCaps DeviceCaps::FromDevice(const QPaintDevice* device)
     return caps;
 }
 
+DeviceCaps DeviceCaps::ForScreen(int dpiX, int dpiY)
+{
+    DeviceCaps caps;
+    caps.logPixelsX = Dpi(dpiX);
+    caps.logPixelsY = Dpi(dpiY);
+    caps.horzRes = caps.logPixelsX * 10;
+    caps.vertRes = caps.logPixelsY * 10;
+    caps.horzSize = 254;
+    caps.vertSize = 254;
+    return caps;
+}
+
 namespace {
 int CapsValue(const DeviceCaps& caps, int nIndex)
 {
@@ -99,16 +111,16 @@ BOOL CBrush::CreateNullBrush()
 // ---------------------------------------------------------------------------------------------------------
 // Construction and saved states
 
-CDC::CDC(QPainter* painter) : CDC(painter, DeviceCaps::FromDevice(painter ? painter->device() : nullptr))
+CDC::CDC(QPainter* painter)
+    : CDC(painter, DeviceCaps::FromDevice(painter ? painter->device() : nullptr), FALSE)
 {
-    m_bDistinctAttribute = false;
 }
 
-CDC::CDC(QPainter* painter, const DeviceCaps& attribute) : m_pPainter(painter), m_attrib(attribute)
+CDC::CDC(QPainter* painter, const DeviceCaps& attribute, BOOL bDistinct) : m_pPainter(painter), m_attrib(attribute)
 {
     QPaintDevice* device = painter ? painter->device() : nullptr;
-    m_output = device ? DeviceCaps::FromDevice(device) : attribute;
-    m_bDistinctAttribute = true;
+    m_output = device && bDistinct ? DeviceCaps::FromDevice(device) : attribute;
+    m_bDistinctAttribute = bDistinct != FALSE;
     m_bPrinting = device != nullptr && device->devType() == QInternal::Printer;
 
     m_defaultPen.CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
@@ -120,6 +132,9 @@ CDC::CDC(QPainter* painter, const DeviceCaps& attribute) : m_pPainter(painter), 
     m_pFont = &m_defaultFont;
 
     if (m_pPainter != nullptr && m_pPainter->isActive()) {
+        m_rcClipDevice = QRect(0, 0, device->width(), device->height());
+        if (m_pPainter->hasClipping())
+            m_rcClipDevice &= m_pPainter->worldTransform().mapRect(m_pPainter->clipBoundingRect()).toAlignedRect();
         m_painterState = std::make_unique<PainterState>(PainterState{
             m_pPainter->worldTransform(), m_pPainter->renderHints(), m_pPainter->compositionMode(),
             m_pPainter->pen(), m_pPainter->brush(), m_pPainter->font()});
@@ -132,6 +147,7 @@ CDC::CDC(QPainter* painter, const DeviceCaps& attribute) : m_pPainter(painter), 
         }
     } else {
         m_pPainter = nullptr;
+        m_rcClipDevice = QRect(0, 0, m_attrib.horzRes, m_attrib.vertRes);
     }
 }
 
@@ -448,6 +464,22 @@ void CDC::DPtoLP(CRect* lpRect) const
     CPoint p[2] = {lpRect->TopLeft(), lpRect->BottomRight()};
     DPtoLP(p, 2);
     *lpRect = {p[0].x, p[0].y, p[1].x, p[1].y};
+}
+
+int CDC::GetClipBox(CRect* lpRect) const
+{
+    if (lpRect == nullptr)
+        return 0;
+    QRect box = m_rcClipDevice;
+    // Print preview draws on a surface of its own resolution: its pixels are taken back to the printer's.
+    if (m_bDistinctAttribute && m_pPainter != nullptr)
+        box = QRectF(box.left() / OutputScaleX(), box.top() / OutputScale(), box.width() / OutputScaleX(),
+                     box.height() / OutputScale())
+                  .toAlignedRect();
+    *lpRect = CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    const bool bEmpty = lpRect->IsRectEmpty();
+    DPtoLP(lpRect);
+    return bEmpty ? 1 : 2;
 }
 
 void CDC::LPtoDP(CSize* lpSize) const

@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRawFont>
 #include <QTransform>
 #include <memory>
@@ -145,6 +146,9 @@ struct DeviceCaps {
     int physicalOffsetY = 0;
 
     static DeviceCaps FromDevice(const QPaintDevice* device);
+    // A display whose logical inch is exactly dpi pixels in both directions (ten inches of 254 mm), as the
+    // metric mapping modes of a window map on the screen, whatever the size of the window.
+    static DeviceCaps ForScreen(int dpiX, int dpiY);
 };
 
 class CGdiObject {
@@ -196,8 +200,11 @@ class CDC {
 public:
     // Output and attributes on the painter's device.
     explicit CDC(QPainter* painter);
-    // Print preview: output on the painter, attributes (mapping, fonts, metrics) of another device.
-    CDC(QPainter* painter, const DeviceCaps& attribute);
+    // Print preview: output on the painter, attributes (mapping, fonts, metrics) of another device. With
+    // bDistinct FALSE the attributes are the output device's own, described otherwise than the painter's
+    // device describes itself (a window on the screen: DeviceCaps::ForScreen). A null painter gives a
+    // context that only converts and measures.
+    CDC(QPainter* painter, const DeviceCaps& attribute, BOOL bDistinct = TRUE);
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     ~CDC();
@@ -241,6 +248,10 @@ public:
     void DPtoLP(CPoint* lpPoints, int nCount = 1) const;
     void DPtoLP(CRect* lpRect) const;
     void DPtoLP(CSize* lpSize) const;
+    // The bounding box of what can be drawn on (the painter's clip when it has one, else the whole
+    // device), in logical units: the device box's corners converted, so in the upward mapping modes its top
+    // lies above its bottom (top > bottom). Answers 1 (NULLREGION) for an empty box, else 2 (SIMPLEREGION).
+    int GetClipBox(CRect* lpRect) const;
 
     // Objects. Each returns the object that was selected before (the context's own default objects at
     // first), so that the caller can select it back.
@@ -320,6 +331,8 @@ private:
     void Apply(const State& state);
 
     QPainter* m_pPainter = nullptr;
+    // The drawable part of the output in device pixels, as the painter was handed over.
+    QRect m_rcClipDevice;
     DeviceCaps m_attrib;
     DeviceCaps m_output;
     bool m_bDistinctAttribute = false;

@@ -83,9 +83,12 @@ CWaitCursor::~CWaitCursor() { QApplication::restoreOverrideCursor(); }
 
 COLORREF GetSysColor(int nIndex)
 {
-    // The button colours of the scheme are the palette's roles for buttons.
+    // The button colours of the scheme are the palette's roles for buttons; a menu is drawn on the window
+    // colour and a document window on the base colour.
     QPalette::ColorRole role;
     switch (nIndex) {
+    case COLOR_MENU: role = QPalette::Window; break;
+    case COLOR_WINDOW: role = QPalette::Base; break;
     case COLOR_BTNFACE: role = QPalette::Button; break;
     case COLOR_BTNSHADOW: role = QPalette::Dark; break;
     case COLOR_BTNTEXT: role = QPalette::ButtonText; break;

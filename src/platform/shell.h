@@ -49,6 +49,8 @@ using ShellOpenHandler = std::function<BOOL(const std::string& strTarget)>;
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
 
 // The colours of the scheme in force, by their Windows indices; 0 for an index the scheme does not hold.
+constexpr int COLOR_MENU = 4;
+constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_BTNFACE = 15;
 constexpr int COLOR_BTNSHADOW = 16;
 constexpr int COLOR_BTNTEXT = 18;

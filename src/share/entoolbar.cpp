@@ -1,5 +1,6 @@
 #include "share/entoolbar.h"
 
+#include "framework/framewnd.h"
 #include "platform/codepage.h"
 #include "platform/shell.h"
 #include "share/enbitmapex.h"
@@ -216,6 +217,8 @@ BOOL CEnToolBar::LoadToolBarResource(const QString& strName)
     for (UINT nID : ids) {
         if (nID == 0)
             addSeparator();
+        else if (QAction* pCommand = AfxGetCommandAction(this, nID))
+            addAction(pCommand); // the frame's action: the menu item and the button are one command
         else
             addAction(QString())->setData(nID);
     }

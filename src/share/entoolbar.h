@@ -8,6 +8,11 @@
 // width and height give the size of its pictures, each button its command id (0 for a separator; the
 // command name is for the reader only). Its own pictures are the strip ":/BITMAP/<id>", one picture per
 // button that is not a separator, in button order.
+//
+// A tool bar that lies in a frame when it loads takes the frame's action of each command id for its
+// button (CFrameWnd::GetCommandAction): the button and the menu item of a command are the same action, so
+// the command's update handler enables, checks and greys both. A tool bar in no frame makes actions of its
+// own.
 
 #include "platform/wintypes.h"
 

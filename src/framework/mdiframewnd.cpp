@@ -1,0 +1,220 @@
+#include "framework/mdiframewnd.h"
+
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/mdichildwnd.h"
+#include "framework/menu.h"
+#include "framework/view.h"
+#include "framework/winapp.h"
+#include "platform/codepage.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent), CFrameWnd(this), m_pMdiArea(new QMdiArea(this))
+{
+    m_pMdiArea->setObjectName(QStringLiteral("MDIClient"));
+    setCentralWidget(m_pMdiArea);
+    // The menu bar carries the maximised document window's buttons.
+    menuBar();
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
+        OnSubWindowActivated(m_pMdiArea->currentSubWindow());
+    });
+    if (QAbstractEventDispatcher* pDispatcher = QAbstractEventDispatcher::instance()) {
+        connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            CWinApp* pApp = AfxGetApp();
+            if (pApp != nullptr && pApp->m_pMainWnd == this)
+                pApp->OnIdle(0);
+            else
+                OnIdleUpdateCmdUI();
+        });
+    }
+    AddCommand(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade);
+    AddCommand(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile);
+    AddCommand(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange);
+    AddUpdateHandler(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnUpdateMDIWindowCmd);
+    AddUpdateHandler(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnUpdateMDIWindowCmd);
+    AddUpdateHandler(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnUpdateMDIWindowCmd);
+}
+
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    m_bDestroyed = true;
+    disconnect(m_pMdiArea, nullptr, this, nullptr);
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
+{
+    auto* pChild = qobject_cast<CMDIChildWnd*>(m_pMdiArea->currentSubWindow());
+    if (pChild != nullptr && pChild->IsDestroyed())
+        pChild = nullptr;
+    if (pbMaximized != nullptr)
+        *pbMaximized = pChild != nullptr && pChild->isMaximized();
+    return pChild;
+}
+
+void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pWndActivate)
+{
+    if (pWndActivate != nullptr)
+        m_pMdiArea->setActiveSubWindow(pWndActivate);
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const
+{
+    std::vector<CMDIChildWnd*> frames;
+    for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (auto* pChild = qobject_cast<CMDIChildWnd*>(pWindow); pChild && !pChild->IsDestroyed())
+            frames.push_back(pChild);
+    return frames;
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    return pChild != nullptr ? static_cast<CFrameWnd*>(pChild) : this;
+}
+
+CView* CMDIFrameWnd::GetActiveViewOfChild() const
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    return pChild != nullptr ? pChild->GetActiveView() : nullptr;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument()
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    return pChild != nullptr ? pChild->GetActiveDocument() : nullptr;
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
+{
+    if (CMDIChildWnd* pChild = MDIGetActive(); pChild != nullptr && pChild->OnCmdMsg(nID, pCmdUI))
+        return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, pCmdUI);
+}
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
+{
+    // The area that holds the document windows exists from construction.
+    return TRUE;
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL)
+{
+    // While a document window is maximised its caption joins this one; the frame's own stays the base.
+    BOOL bMaximized = FALSE;
+    MDIGetActive(&bMaximized);
+    if (!bMaximized)
+        setWindowTitle(FromAnsi(m_strTitle));
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu(CMenu* pMenuAlt)
+{
+    CMenu* pMenu = pMenuAlt;
+    if (pMenu == nullptr)
+        if (CDocument* pDoc = GetActiveDocument(); pDoc != nullptr && pDoc->GetDocTemplate() != nullptr)
+            pMenu = pDoc->GetDocTemplate()->m_hMenuShared;
+    if (pMenu == nullptr)
+        pMenu = m_hMenuDefault;
+    if (pMenu == m_pMenuShown)
+        return;
+    m_pMenuShown = pMenu;
+    if (pMenu == nullptr)
+        return;
+    QMenuBar* pBar = menuBar();
+    pBar->clear();
+    for (QMenu* pPopup : pMenu->GetPopups()) {
+        pBar->addMenu(pPopup);
+        HookMenu(pPopup);
+    }
+}
+
+void CMDIFrameWnd::OnSubWindowActivated(QMdiSubWindow* pWindow)
+{
+    if (m_bDestroyed)
+        return;
+    auto* pNew = qobject_cast<CMDIChildWnd*>(pWindow);
+    if (pNew != nullptr && pNew->IsDestroyed())
+        pNew = nullptr;
+    auto* pOld = qobject_cast<CMDIChildWnd*>(m_pActiveChild.data());
+    if (pNew == pOld)
+        return;
+    m_pActiveChild = pNew;
+    if (pOld != nullptr && !pOld->IsDestroyed())
+        pOld->OnMDIActivate(FALSE, pNew, pOld);
+    if (pNew != nullptr)
+        pNew->OnMDIActivate(TRUE, pNew, pOld);
+    OnUpdateFrameMenu(nullptr);
+    OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIFrameWnd::OnChildRemoved(bool bWasMaximized)
+{
+    QMdiSubWindow* pNext = m_pMdiArea->currentSubWindow();
+    if (pNext == nullptr) {
+        const QList<QMdiSubWindow*> windows = m_pMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (!windows.isEmpty()) {
+            pNext = windows.last();
+            m_pMdiArea->setActiveSubWindow(pNext);
+        }
+    }
+    if (pNext != nullptr && bWasMaximized && !pNext->isMaximized())
+        pNext->showMaximized();
+    OnSubWindowActivated(m_pMdiArea->currentSubWindow());
+}
+
+void CMDIFrameWnd::DestroyWindow()
+{
+    if (m_bDestroyed)
+        return;
+    for (CMDIChildWnd* pChild : GetChildFrames())
+        pChild->DestroyWindow();
+    CWinApp* pApp = AfxGetApp();
+    const bool bMain = pApp != nullptr && pApp->m_pMainWnd == this;
+    CFrameWnd::DestroyWindow();
+    if (bMain) {
+        pApp->m_pMainWnd = nullptr;
+        // The message loop ends; the program's Run goes on to ExitInstance.
+        QCoreApplication::quit();
+    }
+}
+
+void CMDIFrameWnd::OnIdleUpdateCmdUI()
+{
+    if (m_bInIdle || m_bDestroyed)
+        return;
+    m_bInIdle = true;
+    CFrameWnd::OnIdleUpdateCmdUI();
+    m_bInIdle = false;
+}
+
+void CMDIFrameWnd::closeEvent(QCloseEvent* event)
+{
+    // The frame decides and destroys itself; Qt's own close would bypass the questions.
+    event->ignore();
+    if (!m_bDestroyed)
+        OnClose();
+}
+
+void CMDIFrameWnd::OnWindowCascade() { m_pMdiArea->cascadeSubWindows(); }
+
+void CMDIFrameWnd::OnWindowTile() { m_pMdiArea->tileSubWindows(); }
+
+void CMDIFrameWnd::OnWindowArrange()
+{
+    // Minimised windows are lined up along the bottom of the area, left to right.
+    int x = 0;
+    const int nBottom = m_pMdiArea->viewport()->height();
+    for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!pWindow->isMinimized())
+            continue;
+        pWindow->move(x, nBottom - pWindow->height());
+        x += pWindow->width();
+    }
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }

@@ -1,0 +1,195 @@
+#include "framework/winapp.h"
+
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/framewnd.h"
+#include "framework/mdichildwnd.h"
+#include "framework/mdiframewnd.h"
+#include "framework/view.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QPixmap>
+
+#include <map>
+#include <memory>
+
+namespace {
+CWinApp*& CurrentApp()
+{
+    static CWinApp* pApp = nullptr;
+    return pApp;
+}
+} // namespace
+
+CWinApp* AfxGetApp() { return CurrentApp(); }
+
+CWinApp::CWinApp(const char* lpszAppName) : m_pPrevious(CurrentApp())
+{
+    if (lpszAppName != nullptr)
+        m_pszAppName = lpszAppName;
+    CurrentApp() = this;
+    AddCommand(ID_FILE_NEW, &CWinApp::OnFileNew);
+    AddCommand(ID_FILE_OPEN, &CWinApp::OnFileOpen);
+    AddCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
+}
+
+CWinApp::~CWinApp()
+{
+    // Documents first: their views may still hold them.
+    m_templateList.clear();
+    if (CurrentApp() == this)
+        CurrentApp() = m_pPrevious;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run()
+{
+    QCoreApplication::exec();
+    // Windows destroyed while the loop ended go before the program does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() { return 0; }
+
+BOOL CWinApp::OnIdle(LONG lCount)
+{
+    if (lCount == 0)
+        if (CFrameWnd* pFrame = GetMainFrame(); pFrame != nullptr && !pFrame->IsDestroyed())
+            pFrame->OnIdleUpdateCmdUI();
+    return FALSE;
+}
+
+CFrameWnd* CWinApp::GetMainFrame() const { return dynamic_cast<CFrameWnd*>(m_pMainWnd.data()); }
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate)
+{
+    if (pTemplate)
+        m_templateList.push_back(std::move(pTemplate));
+}
+
+int CWinApp::GetOpenDocumentCount() const
+{
+    int nCount = 0;
+    for (const auto& pTemplate : m_templateList)
+        nCount += int(pTemplate->GetDocuments().size());
+    return nCount;
+}
+
+CDocument* CWinApp::OpenDocumentFile(const QString& strFileName)
+{
+    if (m_templateList.empty() || strFileName.isEmpty())
+        return nullptr;
+    CDocTemplate* pBest = nullptr;
+    CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
+    CDocument* pOpenDocument = nullptr;
+    for (const auto& pTemplate : m_templateList) {
+        CDocument* pMatch = nullptr;
+        const CDocTemplate::Confidence match = pTemplate->MatchDocType(strFileName, pMatch);
+        if (match > bestMatch) {
+            bestMatch = match;
+            pBest = pTemplate.get();
+            pOpenDocument = pMatch;
+        }
+        if (match == CDocTemplate::yesAlreadyOpen)
+            break;
+    }
+    if (bestMatch == CDocTemplate::yesAlreadyOpen && pOpenDocument != nullptr) {
+        // The window that shows the file comes to the front.
+        for (CView* pView : pOpenDocument->GetViews())
+            if (CFrameWnd* pFrame = pView->GetParentFrame()) {
+                pFrame->ActivateFrame(-1);
+                break;
+            }
+        return pOpenDocument;
+    }
+    if (pBest == nullptr)
+        pBest = m_templateList.front().get();
+    return pBest->OpenDocumentFile(strFileName);
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    for (const auto& pTemplate : m_templateList)
+        if (!pTemplate->SaveAllModified())
+            return FALSE;
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    for (const auto& pTemplate : m_templateList)
+        pTemplate->CloseAllDocuments(bEndSession);
+}
+
+BOOL CWinApp::DoPromptFileName(QString&, const std::string&, BOOL, CDocTemplate*) { return FALSE; }
+
+void CWinApp::AddToRecentFileList(const QString&) {}
+
+void CWinApp::OnFileNew()
+{
+    if (m_templateList.empty())
+        return;
+    m_templateList.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    QString strFileName;
+    if (!DoPromptFileName(strFileName, "Open", TRUE, nullptr))
+        return;
+    OpenDocumentFile(strFileName);
+}
+
+void CWinApp::OnAppExit()
+{
+    // As the main window's close box: every document is asked about first.
+    if (QWidget* pMain = m_pMainWnd.data())
+        pMain->close();
+}
+
+const QCursor* CWinApp::LoadStandardCursor(UINT nIDCursor)
+{
+    static std::map<UINT, std::unique_ptr<QCursor>> cursors;
+    std::unique_ptr<QCursor>& pCursor = cursors[nIDCursor];
+    if (!pCursor) {
+        Qt::CursorShape shape = Qt::ArrowCursor;
+        switch (nIDCursor) {
+        case IDC_IBEAM: shape = Qt::IBeamCursor; break;
+        case IDC_WAIT: shape = Qt::WaitCursor; break;
+        case IDC_CROSS: shape = Qt::CrossCursor; break;
+        case IDC_SIZEALL: shape = Qt::SizeAllCursor; break;
+        default: break;
+        }
+        pCursor = std::make_unique<QCursor>(shape);
+    }
+    return pCursor.get();
+}
+
+const QCursor* CWinApp::LoadCursor(UINT nIDResource)
+{
+    static std::map<UINT, std::unique_ptr<QCursor>> cursors;
+    std::unique_ptr<QCursor>& pCursor = cursors[nIDResource];
+    if (!pCursor) {
+        QPixmap picture(QStringLiteral(":/CURSOR/") + QString::number(nIDResource));
+        if (picture.isNull())
+            return nullptr;
+        pCursor = std::make_unique<QCursor>(picture, 0, 0);
+    }
+    return pCursor.get();
+}
+
+int AfxWinMain()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return -1;
+    // A program that ends in InitInstance (a second start that hands over to the first) ends with what
+    // ExitInstance answers, 0 unless the program says otherwise.
+    if (!pApp->InitInstance())
+        return pApp->ExitInstance();
+    return pApp->Run();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The application object: the document templates, the main window, the standard file commands and the
+// run of the program.
+//
+// The application object is no QApplication. main makes the QApplication, then hands over to the
+// application object through AfxWinMain, which calls InitInstance, runs the message loop (Run) and ends
+// with ExitInstance. There is one application object at a time: the newest one constructed is AfxGetApp()
+// until it is destroyed.
+//
+// Commands. The application takes ID_FILE_NEW (OnFileNew), ID_FILE_OPEN (OnFileOpen) and ID_APP_EXIT
+// (OnAppExit, which closes the main window as its close box does). It is the last target of every route.
+//
+// Idle pass. After each burst of events, when the message loop is about to wait, the main frame brings every
+// command's menu item and tool-bar button up to date with the update handlers (OnIdle). Tests run the same
+// pass at once with OnIdle(0).
+
+#include "framework/cmdtarget.h"
+#include "platform/wintypes.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+class CFrameWnd;
+
+class CWinApp : public CCmdTarget {
+public:
+    explicit CWinApp(const char* lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    // The program's start: TRUE lets the message loop run, FALSE ends the program.
+    virtual BOOL InitInstance();
+    // The message loop; when it ends, ExitInstance, whose answer is the program's exit code.
+    virtual int Run();
+    virtual int ExitInstance();
+    // Brings the main frame's commands up to date; TRUE would ask for another pass.
+    virtual BOOL OnIdle(LONG lCount);
+
+    // The application takes ownership of the template; templates keep the order they were added in.
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templateList; }
+    // Documents of every template.
+    int GetOpenDocumentCount() const;
+
+    // Opens the file with the template whose extension it has (the first template otherwise); a document
+    // that already shows the file is activated instead. Null when it could not be opened.
+    virtual CDocument* OpenDocumentFile(const QString& strFileName);
+    // Asks every document whether it is saved; FALSE when one answer was Cancel (nothing is closed).
+    virtual BOOL SaveAllModified();
+    // Closes every document of every template.
+    virtual void CloseAllDocuments(BOOL bEndSession);
+
+    // The file dialog of Open, Save As and Save All: strFileName is the name to start with and receives the
+    // chosen one. The framework's own answers FALSE (cancelled); the program puts its dialog here.
+    virtual BOOL DoPromptFileName(QString& strFileName, const std::string& strTitle, BOOL bOpenFileDialog,
+                                  CDocTemplate* pTemplate);
+    // The recent-file list of the program, when it keeps one.
+    virtual void AddToRecentFileList(const QString& strPathName);
+
+    // Standard cursors by their ids (IDC_ARROW, IDC_CROSS, ...), and the program's cursor resources
+    // ":/CURSOR/<id>" with the hot spot at their top-left corner; they live as long as the program.
+    static const QCursor* LoadStandardCursor(UINT nIDCursor);
+    static const QCursor* LoadCursor(UINT nIDResource);
+
+    // The main window: the frame that routes commands and whose close ends the program.
+    QPointer<QWidget> m_pMainWnd;
+    // Windows-1252.
+    std::string m_pszAppName;
+    // How the main window is first shown (SW_SHOW...).
+    int m_nCmdShow = 1;
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+
+    // The main window as the framework's frame, or null.
+    CFrameWnd* GetMainFrame() const;
+
+private:
+    std::vector<std::unique_ptr<CDocTemplate>> m_templateList;
+    CWinApp* m_pPrevious;
+};
+
+// The application object, or null.
+CWinApp* AfxGetApp();
+
+// The framework's entry: InitInstance, then Run (which ends with ExitInstance), or ExitInstance at once when
+// InitInstance answers FALSE; ExitInstance's answer is the exit code. A QApplication must exist.
+int AfxWinMain();
