@@ -19,16 +19,18 @@ struct Line {
     size_t next;  // first byte of the following line
 };
 
+// Any of CR LF, LF and a lone CR ends a line: files edited on other systems use each of them.
 std::vector<Line> SplitLines(const std::string& text)
 {
     std::vector<Line> lines;
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t lf = text.find('\n', pos);
-        size_t end = lf == std::string::npos ? text.size() : lf;
-        size_t next = lf == std::string::npos ? text.size() : lf + 1;
-        if (end > pos && text[end - 1] == '\r')
-            --end;
+        size_t end = text.find_first_of("\r\n", pos);
+        size_t next = text.size();
+        if (end == std::string::npos)
+            end = text.size();
+        else
+            next = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
         lines.push_back({pos, end, next});
         pos = next;
     }
@@ -139,13 +141,38 @@ bool IsReadOnly(const QString& strFileName)
     return (QFileInfo(strFileName).permissions() & kWrite) == 0;
 }
 
-// New lines follow the file's own line breaks; a new file gets those of Windows.
+// New lines follow the file's own line breaks (those of its first line that has one); a new file gets
+// those of Windows.
 std::string LineBreak(const std::string& text)
 {
-    size_t lf = text.find('\n');
-    if (lf == std::string::npos || (lf > 0 && text[lf - 1] == '\r'))
+    size_t end = text.find_first_of("\r\n");
+    if (end == std::string::npos || text.compare(end, 2, "\r\n") == 0)
         return "\r\n";
-    return "\n";
+    return std::string(1, text[end]);
+}
+
+bool EndsWithLineBreak(const std::string& text)
+{
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+// A line break would split the written line, and the delimiters would make it read back as another key
+// or another section (or as a section header injected into the file); such names are refused rather
+// than written as a line that cannot be read back.
+bool HasLineBreak(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+
+bool IsWritableSection(std::string_view strSection)
+{
+    return !HasLineBreak(strSection) && strSection.find(']') == std::string_view::npos;
+}
+
+bool IsWritableKey(std::string_view strKey)
+{
+    if (HasLineBreak(strKey) || strKey.find('=') != std::string_view::npos)
+        return false;
+    // A line whose first character is ';' is a comment, and one that opens with '[' a section header.
+    std::string_view trimmed = Trim(strKey);
+    return trimmed.empty() || (trimmed.front() != ';' && trimmed.front() != '[');
 }
 
 } // namespace
@@ -190,6 +217,8 @@ DWORD GetPrivateProfileString(const std::string& strSection, const std::string& 
 BOOL WritePrivateProfileString(const std::string& strSection, const std::string& strKey,
                                const std::string& strValue, const QString& strFileName)
 {
+    if (!IsWritableSection(strSection) || !IsWritableKey(strKey))
+        return FALSE;
     std::string text;
     FileState state = ReadFile(strFileName, text);
     // Writing over a file that could not be read would lose everything else in it.
@@ -212,7 +241,7 @@ BOOL WritePrivateProfileString(const std::string& strSection, const std::string&
         else
             text.insert(line.next, strKey + "=" + value + eol);
     } else {
-        if (!text.empty() && text.back() != '\n')
+        if (!text.empty() && !EndsWithLineBreak(text))
             text += eol;
         text += "[" + strSection + "]" + eol + strKey + "=" + value + eol;
     }

@@ -2,8 +2,9 @@
 // The private-profile (INI file) functions that the program called on Windows, with their semantics:
 // sections and keys match without regard to letter case, values are trimmed of surrounding blanks,
 // a write replaces the key's line or adds it to its section, and creates the section or the file when
-// needed. Every other line of the file (comments, blank lines, lines that are no key) is kept byte for
-// byte. Texts are Windows-1252 bytes; the file name is the only QString.
+// needed. A line ends at CR LF, at LF or at a lone CR. Every other line of the file (comments, blank
+// lines, lines that are no key) is kept byte for byte. Texts are Windows-1252 bytes; the file name is the
+// only QString.
 
 #include "platform/wintypes.h"
 
@@ -23,6 +24,8 @@ DWORD GetPrivateProfileString(const std::string& strSection, const std::string& 
                               const QString& strFileName);
 
 // Writes key=value into the section. FALSE, with the file untouched, when the file is read-only (has no
-// write permission bit), cannot be read, or cannot be replaced.
+// write permission bit), cannot be read, or cannot be replaced, and when the names could not be read
+// back: a section holding ']' or a line break, a key holding '=' or a line break or beginning with ';'
+// or '['.
 BOOL WritePrivateProfileString(const std::string& strSection, const std::string& strKey,
                                const std::string& strValue, const QString& strFileName);

@@ -138,12 +138,53 @@ TEST_F(Profile, WritesReplaceInPlaceAppendToTheSectionOrCreateIt)
         {"a value is stored up to its first line break", "[A]\nx=1\n", "A", "x", "one\r\n[B]\r\ny=2",
          "[A]\nx=one\n"},
         {"and up to a zero byte", "[A]\n", "A", "x", std::string("ab\0cd", 5), "[A]\nx=ab\n"},
+        {"append after a last line ended by a lone CR", "[S]\r\nA=1\r", "S", "K", "V", "[S]\r\nA=1\rK=V\r\n"},
+        {"a file of lone CRs gets lone CRs", "[S]\rA=1\r", "S", "B", "2", "[S]\rA=1\rB=2\r"},
+        {"replace in a file of lone CRs", "[S]\rA=1\rB=2\r", "S", "a", "9", "[S]\rA=9\rB=2\r"},
+        {"new section after a lone CR", "[A]\rx=1\r", "B", "y", "2", "[A]\rx=1\r[B]\ry=2\r"},
     };
     for (const auto& c : cases) {
         WriteFileBytes(path, c.before);
         EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, path)) << c.name;
         EXPECT_EQ(ReadFileBytes(path), c.after) << c.name;
     }
+}
+
+TEST_F(Profile, EveryFormOfLineBreakEndsALine)
+{
+    WriteFileBytes(path, "[S]\rA=1\rB=2\n[T]\r\nC=3\rD=4");
+    EXPECT_EQ(Read("S", "A"), "1");
+    EXPECT_EQ(Read("S", "B"), "2");
+    EXPECT_EQ(Read("T", "C"), "3");
+    EXPECT_EQ(Read("T", "D"), "4");
+
+    // The key written after a last line that ends in a lone CR stands on a line of its own.
+    WriteFileBytes(path, "[S]\r\nA=1\r");
+    ASSERT_TRUE(WritePrivateProfileString("S", "K", "V", path));
+    EXPECT_EQ(Read("S", "A"), "1");
+    EXPECT_EQ(Read("S", "K"), "V");
+}
+
+TEST_F(Profile, NamesThatCouldNotBeReadBackAreRefused)
+{
+    struct Case { std::string section, key; };
+    const Case cases[] = {
+        {"S", "K\r\n[Injected]\r\nX"}, {"S", "K\nX"}, {"S", "K\rX"}, {"S", std::string("K\0X", 3)},
+        {"S", "a=b"},  {"S", "=b"},       {"S", ";K"},   {"S", " ;K"}, {"S", "[X]"}, {"S", " [X]"},
+        {"A]", "K"},   {"A]\r\n[B", "K"},  {"A\nB", "K"},  {"A\rB", "K"}, {std::string("A\0B", 3), "K"},
+    };
+    const std::string before = "[S]\r\nA=1\r\n";
+    for (const auto& c : cases) {
+        WriteFileBytes(path, before);
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, "V", path)) << c.section << "/" << c.key;
+        EXPECT_EQ(ReadFileBytes(path), before) << c.section << "/" << c.key;
+    }
+    QFile::remove(path);
+    EXPECT_FALSE(WritePrivateProfileString("S", "a=b", "V", path));
+    EXPECT_FALSE(QFile::exists(path));
+    // Blanks, brackets and semicolons inside the names are ordinary characters.
+    ASSERT_TRUE(WritePrivateProfileString("A; [1", "x;y [z]", "V", path));
+    EXPECT_EQ(Read("A; [1", "x;y [z]"), "V");
 }
 
 TEST_F(Profile, FirstWriteCreatesTheFileAndWhatIsWrittenReadsBack)
@@ -169,14 +210,21 @@ TEST_F(Profile, ReadOnlyFileFailsAndStaysIntact)
 
 TEST_F(Profile, UnwritableFolderFails)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    const QString sub = dir.path() + QStringLiteral("/locked");
-    ASSERT_TRUE(QDir().mkdir(sub));
-    ASSERT_TRUE(QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", sub + QStringLiteral("/test.ini")));
-    EXPECT_FALSE(QFile::exists(sub + QStringLiteral("/test.ini")));
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A regular file where the folder should be: no user, root included, can create a file inside it.
+    const QString notAFolder = dir.path() + QStringLiteral("/plain");
+    WriteFileBytes(notAFolder, "content");
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", notAFolder + QStringLiteral("/test.ini")));
+    EXPECT_EQ(ReadFileBytes(notAFolder), "content");
+
+    // A folder without write permission, which only root writes into anyway.
+    if (geteuid() != 0) {
+        const QString sub = dir.path() + QStringLiteral("/locked");
+        ASSERT_TRUE(QDir().mkdir(sub));
+        ASSERT_TRUE(QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", sub + QStringLiteral("/test.ini")));
+        EXPECT_FALSE(QFile::exists(sub + QStringLiteral("/test.ini")));
+        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 TEST_F(Profile, PathThatCannotBeReadIsNeverOverwritten)
