@@ -11,8 +11,8 @@
 
 namespace {
 
-// A damaged length prefix can claim up to 4 GiB; reading in slices lets the end of the data stop it
-// before that much memory is taken.
+// A sequential device cannot say how much is left; its texts are read in slices, so that the end of
+// the data stops a damaged length before its whole claim is taken from memory.
 constexpr size_t kReadSlice = 64 * 1024;
 
 } // namespace
@@ -208,14 +208,32 @@ void CArchive::WriteCount(DWORD dwCount)
     }
 }
 
+std::uint64_t CArchive::RemainingBytes() const
+{
+    if (m_pDevice->isSequential())
+        return std::numeric_limits<std::uint64_t>::max();
+    return std::uint64_t(std::max<qint64>(m_pDevice->size() - m_pDevice->pos(), 0));
+}
+
+void CArchive::CheckClaim(std::uint64_t nBytes) const
+{
+    if (nBytes > RemainingBytes())
+        throw CArchiveException(CArchiveException::endOfFile);
+}
+
 DWORD CArchive::ReadCount()
 {
     WORD wCount = 0;
     *this >> wCount;
-    if (wCount != 0xFFFF)
-        return wCount;
-    UINT dwCount = 0;
-    *this >> dwCount;
+    DWORD dwCount = wCount;
+    if (wCount == 0xFFFF) {
+        UINT dwLong = 0;
+        *this >> dwLong;
+        dwCount = dwLong;
+    }
+    // Every element takes at least one byte: a count that the rest of the data cannot hold is damage,
+    // found before millions of empty elements are made from it.
+    CheckClaim(dwCount);
     return dwCount;
 }
 
@@ -261,6 +279,7 @@ size_t CArchive::ReadStringLength()
 CArchive& CArchive::operator>>(std::string& str)
 {
     size_t nLength = ReadStringLength();
+    CheckClaim(nLength);
     std::string strNew;
     while (strNew.size() < nLength) {
         size_t nOld = strNew.size();

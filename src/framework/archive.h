@@ -8,9 +8,13 @@
 //                     32-bit length. 0xFF 0xFFFE would announce a wide text, which is never written
 //                     and is refused on reading.
 //   list of texts     count (a word below 0xFFFF, else 0xFFFF and a 32-bit count), then the texts
+//
+// A count or length read from the data is held to what the rest of the data can hold, so a damaged
+// prefix ends in the end-of-file error at once instead of after taking memory for its claim.
 
 #include "platform/wintypes.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -60,6 +64,7 @@ public:
     void Write(const void* lpBuf, UINT nMax);
 
     void WriteCount(DWORD dwCount);
+    // Throws endOfFile for a count larger than the bytes left, since every element takes at least one.
     DWORD ReadCount();
 
     CArchive& operator<<(BYTE by);
@@ -90,6 +95,10 @@ private:
     template <size_t N>
     std::uint64_t ReadLittleEndian();
     size_t ReadStringLength();
+    // What the device still holds; unbounded for a sequential device, which cannot say.
+    std::uint64_t RemainingBytes() const;
+    // Throws endOfFile when a count or length claims more bytes than are left.
+    void CheckClaim(std::uint64_t nBytes) const;
 
     QIODevice* m_pDevice;
     UINT m_nMode;

@@ -244,6 +244,53 @@ TEST(Archive, DamagedLengthsRunIntoTheEnd)
     EXPECT_EQ(list, std::vector<std::string>{"old"});
 }
 
+// A count or length that the rest of the data cannot hold (every element takes a byte at least) is
+// refused where it stands, before a single element or slice is read from the data behind it.
+TEST(Archive, ClaimsBeyondTheRestOfTheDataStopAtThePrefix)
+{
+    const QByteArray zeros(1 << 20, '\0');
+    struct Case {
+        const char* name;
+        QByteArray prefix;
+        std::function<void(CArchive&)> read;
+    };
+    std::string str;
+    std::vector<std::string> list;
+    const Case cases[] = {
+        {"4-billion count", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), [&](CArchive& ar) { ar >> list; }},
+        {"count one past the rest", Bytes({0xFF, 0xFF, 0x01, 0x00, 0x10, 0x00}), [&](CArchive& ar) { ar >> list; }},
+        {"bare count", Bytes({0xFF, 0xFF, 0x01, 0x00, 0x10, 0x00}), [&](CArchive& ar) { ar.ReadCount(); }},
+        {"4 GiB text", Bytes({0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0xFF}), [&](CArchive& ar) { ar >> str; }},
+        {"text one past the rest", Bytes({0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x10, 0x00}), [&](CArchive& ar) { ar >> str; }},
+    };
+    for (const auto& c : cases) {
+        QByteArray data = c.prefix + zeros;
+        QBuffer buffer(&data);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        CArchive ar(&buffer, CArchive::load);
+        list = {"old"};
+        str = "old";
+        int cause = CArchiveException::none;
+        try {
+            c.read(ar);
+        } catch (const CArchiveException& e) {
+            cause = e.m_cause;
+        }
+        EXPECT_EQ(cause, CArchiveException::endOfFile) << c.name;
+        EXPECT_EQ(buffer.pos(), c.prefix.size()) << c.name;
+        EXPECT_EQ(list, std::vector<std::string>{"old"}) << c.name;
+        EXPECT_EQ(str, "old") << c.name;
+    }
+
+    // A claim that the rest holds exactly is read: 2^20 empty texts, and a text of the whole rest.
+    std::vector<std::string> many;
+    EXPECT_TRUE(LoadFromBytes(Bytes({0xFF, 0xFF, 0x00, 0x00, 0x10, 0x00}) + zeros, [&](CArchive& ar) { ar >> many; }));
+    EXPECT_EQ(many.size(), zeros.size());
+    EXPECT_TRUE(LoadFromBytes(Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x10, 0x00}) + zeros,
+                              [&](CArchive& ar) { ar >> str; }));
+    EXPECT_EQ(str.size(), zeros.size());
+}
+
 TEST(Archive, WideTextPrefixIsAFormatError)
 {
     // 0xFF 0xFFFE, then the length 3 and "abc" in UTF-16LE.
