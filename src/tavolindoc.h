@@ -6,15 +6,12 @@
 #include "barcode/barcode.h"
 #include "framework/document.h"
 #include "labelsettings.h"
+#include "store/inifile.h" // kFromDataBase
 #include "store/labelstock.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-// Stands in the value or in user text 2 while those come from an imported list; also the combo-box item
-// that starts the database wizard.
-inline constexpr const char* kFromDataBase = "*From DataBase*";
 
 // The most labels one rebuild makes: a hand-edited file must not exhaust memory.
 inline constexpr int kMaxLabels = 100000;

@@ -15,8 +15,6 @@ constexpr int kMaxEntries = 16;
 // Texts are read through a buffer of this size, as the program always read them.
 constexpr DWORD kTextBuffer = 128;
 
-const char* const kFromDataBase = "*From DataBase*";
-
 struct History {
     const char* pszSection;
     const char* pszCountKey;

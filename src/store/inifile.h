@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+// The combo-box item that starts the database wizard, which the document also writes into the value or
+// user text 2 while those come from an imported list; the barcode-value and user-field-2 histories never
+// keep it.
+inline constexpr const char* kFromDataBase = "*From DataBase*";
+
 class CIniFile : public CObject {
 public:
     CIniFile();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -211,6 +212,8 @@ TEST(IniFile, LongTextIsWrittenWholeAndReadAs127Characters)
 
 TEST(IniFile, FromDataBaseIsKeptOnlyByUserField1)
 {
+    // The one marker of the program, which the document writes too.
+    static_assert(std::string_view(kFromDataBase) == "*From DataBase*");
     for (const auto& h : kHistories) {
         TempIniDirectory dir;
         Save(h, "*From DataBase*");
