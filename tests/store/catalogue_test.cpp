@@ -10,8 +10,25 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Every row of the catalogue with its name, read through the label-stock table access.
+std::vector<std::pair<std::string, CLabelStock>> AllStocks()
+{
+    CPaperDatabase paper;
+    std::map<int, std::string> mapLabels;
+    paper.LoadLabelNames(mapLabels, "", -1);
+    std::vector<std::pair<std::string, CLabelStock>> stocks;
+    for (const auto& entry : mapLabels) {
+        CLabelStock stock;
+        EXPECT_TRUE(paper.GetLabel(&stock, entry.first)) << entry.second;
+        stocks.emplace_back(entry.second, stock);
+    }
+    return stocks;
+}
 
 TEST(Catalogue, BuiltBesideTheProgram)
 {
@@ -55,16 +72,16 @@ TEST(Catalogue, CommonLayoutsOnLetterAndA4)
 
 TEST(Catalogue, EveryLayoutFitsItsPage)
 {
-    CPaperDatabase paper;
-    std::map<int, std::string> mapLabels;
-    paper.LoadLabelNames(mapLabels, "", -1);
     CPaperSizeMap mapSizes;
     FillPaperSizeMap(mapSizes);
     std::set<std::string> types;
-    for (const auto& [nID, strName] : mapLabels) {
-        CLabelStock stock;
-        ASSERT_TRUE(paper.GetLabel(&stock, nID)) << strName;
+    const auto stocks = AllStocks();
+    ASSERT_GE(stocks.size(), 40u);
+    for (const auto& entry : stocks) {
+        const std::string& strName = entry.first;
+        const CLabelStock& stock = entry.second;
         ASSERT_TRUE(stock.nPageSize == 1 || stock.nPageSize == 9) << strName;
+        // The page as the paper table holds it, in single precision.
         const PaperSizeF page = mapSizes.at(stock.nPageSize);
         ASSERT_GE(stock.nAcrossNum, 1) << strName;
         ASSERT_GE(stock.nDownNum, 1) << strName;
@@ -72,20 +89,51 @@ TEST(Catalogue, EveryLayoutFitsItsPage)
         EXPECT_GT(stock.nLabelHeight, 0) << strName;
         EXPECT_GE(stock.nTopMargin, 0) << strName;
         EXPECT_GE(stock.nSideMargin, 0) << strName;
-        if (stock.nAcrossNum > 1) {
-            EXPECT_LE(stock.nLabelWidth, stock.nHorPitch) << strName;
-        }
-        if (stock.nDownNum > 1) {
-            EXPECT_LE(stock.nLabelHeight, stock.nVerPitch) << strName;
-        }
-        // Within a hundredth of an inch of the page, the rounding of millimetre layouts.
-        EXPECT_LE(stock.nSideMargin + (stock.nAcrossNum - 1) * stock.nHorPitch + stock.nLabelWidth, page.Width + 0.01)
+        // Each label lies inside its cell of the pitch grid.
+        EXPECT_LE(stock.nLabelWidth, stock.nHorPitch) << strName;
+        EXPECT_LE(stock.nLabelHeight, stock.nVerPitch) << strName;
+        // The last column and the last row end on the page, not a thousandth of an inch beyond it.
+        EXPECT_LE(stock.nSideMargin + (stock.nAcrossNum - 1) * stock.nHorPitch + stock.nLabelWidth, page.Width)
             << strName;
-        EXPECT_LE(stock.nTopMargin + (stock.nDownNum - 1) * stock.nVerPitch + stock.nLabelHeight, page.Height + 0.01)
+        EXPECT_LE(stock.nTopMargin + (stock.nDownNum - 1) * stock.nVerPitch + stock.nLabelHeight, page.Height)
             << strName;
+        // And so they do in the logical units that the sheet is drawn in, in both display units.
+        for (BOOL bInch : {TRUE, FALSE}) {
+            const CSize size = stock.GetPageSize(bInch);
+            EXPECT_LE(stock.GetSideMargin(bInch) + (stock.nAcrossNum - 1) * stock.GetHorPitch(bInch) +
+                          stock.GetLabelWidth(bInch),
+                      size.cx)
+                << strName << (bInch ? " in inches" : " in centimetres");
+            EXPECT_LE(stock.GetTopMargin(bInch) + (stock.nDownNum - 1) * stock.GetVerPitch(bInch) +
+                          stock.GetLabelHeight(bInch),
+                      size.cy)
+                << strName << (bInch ? " in inches" : " in centimetres");
+        }
         types.insert(stock.strType);
     }
     EXPECT_EQ(types, (std::set<std::string>{"Address", "File Folder", "Name Badge", "Return Address", "Shipping"}));
+}
+
+// Labels that touch one another (pitch and label size the same) are what the label-stock dialogs edit:
+// their check, down x height + top margin and across x width + side margin in single precision against
+// the page, lets each such row through unchanged.
+TEST(Catalogue, AbuttingLayoutsPassTheDialogsCheck)
+{
+    CPaperSizeMap mapSizes;
+    FillPaperSizeMap(mapSizes);
+    int nAbutting = 0;
+    for (const auto& [strName, stock] : AllStocks()) {
+        const PaperSizeF page = mapSizes.at(stock.nPageSize);
+        if (stock.nVerPitch == stock.nLabelHeight) {
+            ++nAbutting;
+            EXPECT_LE(float(stock.nDownNum) * float(stock.nVerPitch) + float(stock.nTopMargin), page.Height)
+                << strName;
+        }
+        if (stock.nHorPitch == stock.nLabelWidth)
+            EXPECT_LE(float(stock.nAcrossNum) * float(stock.nHorPitch) + float(stock.nSideMargin), page.Width)
+                << strName;
+    }
+    EXPECT_GE(nAbutting, 8);
 }
 
 } // namespace
