@@ -37,6 +37,8 @@ std::string OnlyNumbers(const char* name)
 }
 
 const std::string kCodabarMessage =
+    kInvalid + "'Codabar/NW-7/USD-4'. 'Codabar/NW-7/USD-4' can only encode character(s) in [0-9], [A-D] or '-$:/.+'.";
+const std::string kCodabarFramingMessage =
     kInvalid + "'Codabar/NW-7/USD-4'. 'Codabar/NW-7/USD-4' can only encode character(s) in [0-9], [A-D] or "
                "'-$:/.+', and [A-D] only as the first and the last character together.";
 
@@ -73,13 +75,16 @@ std::string Codes(int first, int last)
 }
 
 // What a symbology can encode: its characters with the message that refuses others, and a further rule of
-// some symbologies with a message of its own.
+// some symbologies with a message of its own. The symbologies of a fixed number of digits draw only the
+// first nDigits of a value, so numbering may not change the length of the value it starts from: a number
+// that grows a digit would lose its last one to the symbol, or a check digit would replace it.
 struct ValueRule {
     using Extra = bool (*)(const std::string&);
     ValueRule(int type, std::string charset, std::string message, const char* caption, Extra extra = nullptr,
-              std::string extraMessage = {})
+              std::string extraMessage = {}, int digits = 0, std::string digitsMessage = {})
         : eSymbolType(type), strCharset(std::move(charset)), strMessage(std::move(message)), pszCaption(caption),
-          pfnExtra(extra), strExtraMessage(std::move(extraMessage))
+          pfnExtra(extra), strExtraMessage(std::move(extraMessage)), nDigits(digits),
+          strDigitsMessage(std::move(digitsMessage))
     {
     }
     int eSymbolType;
@@ -88,7 +93,15 @@ struct ValueRule {
     const char* pszCaption;
     Extra pfnExtra;
     std::string strExtraMessage;
+    int nDigits;
+    std::string strDigitsMessage;
 };
+
+std::string DigitsMessage(const char* name, int nDigits)
+{
+    return kInvalid + "'" + name + "'. '" + name + "' can only encode " + std::to_string(nDigits) +
+           " number character(s) and its check digit.";
+}
 
 const std::vector<ValueRule>& ValueRules()
 {
@@ -97,15 +110,16 @@ const std::vector<ValueRule>& ValueRules()
         {SYM_CODE39, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%",
          kInvalid + "'Code 39'. 'Code 39' can only encode character(s) in [1-9], [A-Z] or '-. $/+%'.", kAppTitle},
         {SYM_CODE128A, SubsetCharset(95, false), kInvalid + "'Code 128 A'.", "Printer"},
-        {SYM_UPCA, kDigits, OnlyNumbers("Upc A"), kAppTitle},
+        {SYM_UPCA, kDigits, OnlyNumbers("Upc A"), kAppTitle, nullptr, {}, 11, DigitsMessage("Upc A", 11)},
         {SYM_INDUSTRIAL25, kDigits, OnlyNumbers("Industrial/Standard 2 OF 5"), kAppTitle},
-        {SYM_CODABAR, "0123456789ABCD-$:/.+", kCodabarMessage, kAppTitle, IsCodabarFramingValid, kCodabarMessage},
+        {SYM_CODABAR, "0123456789ABCD-$:/.+", kCodabarMessage, kAppTitle, IsCodabarFramingValid,
+         kCodabarFramingMessage},
         {SYM_UPCE, kDigits, OnlyNumbers("Upc E"), kAppTitle, IsUpcENumberSystem,
-         kInvalid + "'Upc E'. 'Upc E' can only encode number system 0 or 1."},
-        {SYM_EAN13, kDigits, OnlyNumbers("EAN 13/JAN"), kAppTitle},
-        {SYM_EAN8, kDigits, OnlyNumbers("EAN 8"), kAppTitle},
-        // Full ASCII reaches codes 0 to 127 only.
-        {SYM_CODE39EXT, Codes(1, 127),
+         kInvalid + "'Upc E'. 'Upc E' can only encode number system 0 or 1.", 7, DigitsMessage("Upc E", 7)},
+        {SYM_EAN13, kDigits, OnlyNumbers("EAN 13/JAN"), kAppTitle, nullptr, {}, 12, DigitsMessage("EAN 13/JAN", 12)},
+        {SYM_EAN8, kDigits, OnlyNumbers("EAN 8"), kAppTitle, nullptr, {}, 7, DigitsMessage("EAN 8", 7)},
+        // Full ASCII reaches codes 0 to 127 only; code 0 is "%U" in its table.
+        {SYM_CODE39EXT, Codes(0, 127),
          kInvalid + "'Code 39 Full ASCII'. 'Code 39 Full ASCII' can only encode ASCII character(s).", kAppTitle},
         {SYM_INTERLEAVED25, kDigits, OnlyNumbers("Interleved 2 OF 5"), kAppTitle},
         {SYM_IATA25, kDigits, OnlyNumbers("IATA 2 OF 5"), kAppTitle},
@@ -131,6 +145,22 @@ const ValueRule* FindValueRule(int eSymbolType)
     for (const ValueRule& rule : ValueRules())
         if (rule.eSymbolType == eSymbolType)
             return &rule;
+    return nullptr;
+}
+
+bool InCharset(const std::string& strValue, const std::string& strCharset)
+{
+    return std::all_of(strValue.begin(), strValue.end(),
+                       [&](char c) { return strCharset.find(c) != std::string::npos; });
+}
+
+// The message of the first rule that the value breaks; null when it meets them all.
+const std::string* RefusalOf(const ValueRule& rule, const std::string& strValue)
+{
+    if (!InCharset(strValue, rule.strCharset))
+        return &rule.strMessage;
+    if (rule.pfnExtra && !rule.pfnExtra(strValue))
+        return &rule.strExtraMessage;
     return nullptr;
 }
 
@@ -215,9 +245,20 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
         return;
     }
 
+    // The barcode value of every label, numbered before anything is thrown away: numbering can carry a
+    // value out of the rules that the design value meets.
+    std::vector<std::string> values;
+    if (!m_bBarCodeFromDB) {
+        CValueNumbering value(s.strMsgValue, s.nBarCodeInc);
+        values.reserve(size_t(std::max(s.nQuanlity, 0)));
+        for (int i = 1; i <= s.nQuanlity; ++i)
+            values.push_back(s.nBarCodeInc != 0 && i >= 2 ? value.Next() : s.strMsgValue);
+        if (!IsValidNumbering(values, s.eSymbo))
+            return;
+    }
+
     DeleteContents();
 
-    CValueNumbering value(s.strMsgValue, s.nBarCodeInc);
     CValueNumbering field2(s.strUserField2, s.nUserField2Inc);
 
     CPaperDatabase database;
@@ -237,12 +278,7 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
         code->strUserField1 = s.strUserField1;
         code->nIndex = s.nQuanlity == 1 ? GetSingleLabelIndex() : i;
 
-        if (m_bBarCodeFromDB)
-            code->strMsg = m_lstBarCodeValues[size_t(i - 1)];
-        else if (s.nBarCodeInc != 0 && i >= 2)
-            code->strMsg = value.Next();
-        else
-            code->strMsg = s.strMsgValue;
+        code->strMsg = m_bBarCodeFromDB ? m_lstBarCodeValues[size_t(i - 1)] : std::move(values[size_t(i - 1)]);
 
         if (m_bUserField2FromDB)
             code->strUserField2 = m_lstUserField2Values[size_t(i - 1)];
@@ -262,10 +298,7 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
 
 BOOL CTavolinDoc::IsInCharset(const std::string& strValue, const std::string& strCharset)
 {
-    return std::all_of(strValue.begin(), strValue.end(),
-                       [&](char c) { return strCharset.find(c) != std::string::npos; })
-               ? TRUE
-               : FALSE;
+    return InCharset(strValue, strCharset) ? TRUE : FALSE;
 }
 
 BOOL CTavolinDoc::IsValidValue(const std::string& strValue, int eSymbolType)
@@ -273,13 +306,28 @@ BOOL CTavolinDoc::IsValidValue(const std::string& strValue, int eSymbolType)
     const ValueRule* pRule = FindValueRule(eSymbolType);
     if (!pRule) // Code 93, PDF417 and the numbers without a symbology of their own take any value
         return TRUE;
-    if (!IsInCharset(strValue, pRule->strCharset)) {
-        ShowRefusal(pRule->strMessage, pRule->pszCaption);
+    if (const std::string* pMessage = RefusalOf(*pRule, strValue)) {
+        ShowRefusal(*pMessage, pRule->pszCaption);
         return FALSE;
     }
-    if (pRule->pfnExtra && !pRule->pfnExtra(strValue)) {
-        ShowRefusal(pRule->strExtraMessage, pRule->pszCaption);
-        return FALSE;
+    return TRUE;
+}
+
+BOOL CTavolinDoc::IsValidNumbering(const std::vector<std::string>& values, int eSymbolType)
+{
+    const ValueRule* pRule = FindValueRule(eSymbolType);
+    if (!pRule || values.empty())
+        return TRUE;
+    const size_t nDesignLength = values.front().size();
+    for (size_t i = 1; i < values.size(); ++i) {
+        const std::string* pMessage = RefusalOf(*pRule, values[i]);
+        if (!pMessage && pRule->nDigits != 0 && values[i].size() != nDesignLength)
+            pMessage = &pRule->strDigitsMessage;
+        if (pMessage) {
+            ShowRefusal(*pMessage + " Label " + std::to_string(i + 1) + " would carry '" + values[i] + "'.",
+                        pRule->pszCaption);
+            return FALSE;
+        }
     }
     return TRUE;
 }

@@ -55,5 +55,9 @@ public:
     BOOL m_bVetoClose = FALSE;
 
 private:
+    // The values of labels 2, 3, ... (values[0] is the design value) against the rules of the symbology,
+    // with the design value's length for the symbologies of a fixed number of digits; the first label
+    // that fails is named in the refusal.
+    BOOL IsValidNumbering(const std::vector<std::string>& values, int eSymbolType);
     void ShowRefusal(const std::string& strMessage, const char* pszCaption);
 };

@@ -265,6 +265,7 @@ TEST_F(DocumentTest, ValidationTable)
         {8, "0425261", true, ""},                 {8, "1425261", true, ""},       {8, "2425261", false, "Pelmora"},
         {9, "400638133393", true, ""},            {10, "9638507", true, ""},      {10, "963850 7", false, "Pelmora"},
         {11, "Full ascii ~!", true, ""},          {11, "caf\xE9", false, "Pelmora"},
+        {11, std::string("NUL\0", 4), true, ""},  {11, std::string(1, '\0'), true, ""}, // %U in the table
         {12, "1234567", true, ""},                {13, "12", true, ""},           {14, "x", false, "Pelmora"},
         {15, "1234", true, ""},                   {16, "12345", true, ""},        {16, "1234-", false, "Pelmora"},
         {17, "123-45", true, ""},                 {17, "12.3", false, "Pelmora"},
@@ -310,12 +311,79 @@ TEST_F(DocumentTest, MessagesOfTheMendedRules)
         {8, "2425261", "'Upc E'. 'Upc E' can only encode number system 0 or 1."},
         {6, "1A23", "'Codabar/NW-7/USD-4'. 'Codabar/NW-7/USD-4' can only encode character(s) in [0-9], [A-D] or "
                     "'-$:/.+', and [A-D] only as the first and the last character together."},
+        // A character outside the set gets the table's message word for word, framed or not.
+        {6, "12E", "'Codabar/NW-7/USD-4'. 'Codabar/NW-7/USD-4' can only encode character(s) in [0-9], [A-D] or "
+                   "'-$:/.+'."},
+        {6, "A1eA", "'Codabar/NW-7/USD-4'. 'Codabar/NW-7/USD-4' can only encode character(s) in [0-9], [A-D] or "
+                    "'-$:/.+'."},
     };
     for (const auto& [type, value, tail] : refusals) {
         boxes.clear();
         EXPECT_FALSE(doc.IsValidValue(value, type));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].strText, "BarCode value contains invalid character(s), which can't be encoded by " + tail);
+    }
+}
+
+// Numbering can carry a value out of the rules that the design value meets: out of the character set,
+// the start/stop and length rules, or to another count of digits, which a symbology of a fixed number of
+// digits cannot hold. The design is refused with the rule's message and the first label that breaks it,
+// and the old sheet stays.
+TEST_F(DocumentTest, NumberedValuesMeetTheRulesOfTheDesignValue)
+{
+    const std::string kPrefix = "BarCode value contains invalid character(s), which can't be encoded by ";
+    struct Case { int type; std::string value; int inc, quantity; std::string message; Strings expected; };
+    const Case cases[] = {
+        {8, "1999999", 1, 3, "'Upc E'. 'Upc E' can only encode 7 number character(s) and its check digit. Label 2 "
+                             "would carry '19910000'.", {}},
+        {9, "999999999999", 1, 2, "'EAN 13/JAN'. 'EAN 13/JAN' can only encode 12 number character(s) and its "
+                                  "check digit. Label 2 would carry '9999999910000'.", {}},
+        {9, "999999999998", 1, 3, "'EAN 13/JAN'. 'EAN 13/JAN' can only encode 12 number character(s) and its "
+                                  "check digit. Label 3 would carry '9999999910000'.", {}},
+        {9, "590123410001", 1, 2, "'EAN 13/JAN'. 'EAN 13/JAN' can only encode 12 number character(s) and its "
+                                  "check digit. Label 2 would carry '590123412'.", {}},
+        {10, "9639999", 1, 2, "'EAN 8'. 'EAN 8' can only encode 7 number character(s) and its check digit. Label 2 "
+                              "would carry '96310000'.", {}},
+        {3, "03600029999", 1, 2, "'Upc A'. 'Upc A' can only encode 11 number character(s) and its check digit. "
+                                 "Label 2 would carry '036000210000'.", {}},
+        {9, "590123410000", -1, 2, "'EAN 13/JAN'. 'EAN 13/JAN' can only encode number character(s). Label 2 would "
+                                   "carry '59012341-1'.", {}},
+        {6, "A123A", 1, 2, "'Codabar/NW-7/USD-4'. 'Codabar/NW-7/USD-4' can only encode character(s) in [0-9], [A-D] "
+                           "or '-$:/.+', and [A-D] only as the first and the last character together. Label 2 would "
+                           "carry 'A123A1'.", {}},
+        {24, std::string(77, 'x'), 1, 2, "'Code16K'. 'Code16K' can only encode 77 character(s). Label 2 would carry '" +
+                                              std::string(77, 'x') + "1'.", {}},
+        // Values that stay within the rules.
+        {9, "590123412345", 1, 3, "", {"590123412345", "590123412346", "590123412347"}},
+        {8, "0123456", 2, 2, "", {"0123456", "0123458"}},
+        {3, "03600029145", 5, 2, "", {"03600029145", "03600029150"}},
+        {1, "ABC", 1, 2, "", {"ABC", "ABC1"}},
+    };
+    for (const auto& c : cases) {
+        doc.m_LabelSettings.eSymbo = 23;
+        doc.m_LabelSettings.strMsgValue = "old";
+        doc.m_LabelSettings.nBarCodeInc = 0;
+        doc.m_LabelSettings.nQuanlity = 1;
+        doc.CreateBarCodes(FALSE);
+        ASSERT_EQ(Values(), Strings{"old"});
+
+        boxes.clear();
+        doc.m_LabelSettings.eSymbo = c.type;
+        doc.m_LabelSettings.strMsgValue = c.value;
+        doc.m_LabelSettings.nBarCodeInc = c.inc;
+        doc.m_LabelSettings.nQuanlity = c.quantity;
+        doc.CreateBarCodes(TRUE);
+        if (c.message.empty()) {
+            EXPECT_TRUE(boxes.empty()) << c.value;
+            EXPECT_EQ(Values(), c.expected) << c.value;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << c.value;
+        EXPECT_EQ(boxes[0].strText, kPrefix + c.message);
+        EXPECT_EQ(boxes[0].strCaption, "Pelmora");
+        EXPECT_EQ(Values(), Strings{"old"}) << c.value;
+        EXPECT_EQ(doc.m_LabelSettings.strMsgValue, c.value);
+        EXPECT_FALSE(doc.IsModified());
     }
 }
 
