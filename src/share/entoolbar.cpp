@@ -160,6 +160,17 @@ void CEnToolBar::RefreshDisabledImageList()
     update();
 }
 
+void CEnToolBar::SetButtonUpdateHandler(ButtonUpdateHandler handler) { m_updateHandler = std::move(handler); }
+
+void CEnToolBar::RefreshButtonStates()
+{
+    if (!m_updateHandler)
+        return;
+    for (QAction* pAction : actions())
+        if (!pAction->isSeparator())
+            m_updateHandler(pAction->data().toUInt(), pAction);
+}
+
 UINT CEnToolBar::GetItemID(int nIndex) const
 {
     QAction* pAction = GetButton(nIndex);

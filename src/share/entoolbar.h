@@ -20,6 +20,7 @@
 #include <QList>
 #include <QToolBar>
 
+#include <functional>
 #include <string>
 
 class CEnBitmapEx;
@@ -54,6 +55,14 @@ public:
     // Computes the disabled pictures from the normal ones and gives every button its disabled icon.
     void RefreshDisabledImageList();
 
+    // The command-update pass for one button: told its command id and its action, it enables, checks or
+    // relabels the action as the command's update handler says. The frame that owns the bar installs the
+    // framework's; none leaves every button as its action stands.
+    using ButtonUpdateHandler = std::function<void(UINT nID, QAction* pButton)>;
+    void SetButtonUpdateHandler(ButtonUpdateHandler handler);
+    // Runs the command-update pass over the bar's buttons, separators aside, in button order.
+    void RefreshButtonStates();
+
     // The command id of the button at nIndex, 0 for a separator or an index past the end.
     UINT GetItemID(int nIndex) const;
     // The index of the button with that command id, or -1.
@@ -82,4 +91,5 @@ private:
     CSize m_sizeButton;
     CSize m_sizeImage;
     QList<QImage> m_ilNormal;
+    ButtonUpdateHandler m_updateHandler;
 };

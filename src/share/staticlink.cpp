@@ -53,6 +53,15 @@ void CStaticLink::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
+void CStaticLink::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
 void CStaticLink::OnClicked()
 {
     CWaitCursor wait;

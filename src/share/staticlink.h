@@ -25,6 +25,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The second press of a double click: its first press has opened the link already.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     // Opens the link with the wait cursor shown; a failure only beeps.

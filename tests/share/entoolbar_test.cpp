@@ -4,6 +4,7 @@
 #include "share/enbitmapex.h"
 
 #include "imagingtest.h"
+#include "resource.h"
 #include "support/programresources.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace imagingtest;
 
@@ -143,6 +146,33 @@ TEST_F(EnToolBarTest, DisabledButtonShowsTheComputedPicture)
     EXPECT_FALSE(Contains(pButton->grab().toImage(), disabled));
     pNew->setEnabled(false);
     EXPECT_TRUE(Contains(pButton->grab().toImage(), disabled));
+}
+
+// The update pass asks the installed handler about every button but the separators, in button order, and
+// what the handler does to an action is what its button shows.
+TEST_F(EnToolBarTest, RefreshButtonStatesRunsTheUpdatePassOverTheButtons)
+{
+    ASSERT_TRUE(m_bar.LoadToolBar(MainBar, MainBarImage));
+    m_bar.show();
+    m_bar.RefreshButtonStates(); // nothing installed: nothing changes
+    for (int i = 0; i < m_bar.GetButtonCount(); i++)
+        EXPECT_TRUE(m_bar.GetButton(i)->isEnabled()) << i;
+
+    std::vector<UINT> asked;
+    m_bar.SetButtonUpdateHandler([&](UINT nID, QAction* pButton) {
+        asked.push_back(nID);
+        pButton->setEnabled(nID != ID_FILE_SAVE);
+    });
+    m_bar.RefreshButtonStates();
+    ASSERT_EQ(asked.size(), 16u);
+    EXPECT_EQ(asked.front(), ID_FILE_NEW);
+    const int nSave = m_bar.CommandToIndex(ID_FILE_SAVE);
+    ASSERT_GE(nSave, 0);
+    EXPECT_FALSE(m_bar.GetButton(nSave)->isEnabled());
+    EXPECT_TRUE(m_bar.GetButton(m_bar.CommandToIndex(ID_FILE_NEW))->isEnabled());
+    QWidget* pSave = m_bar.widgetForAction(m_bar.GetButton(nSave));
+    EXPECT_FALSE(pSave->isEnabled());
+    EXPECT_TRUE(Contains(pSave->grab().toImage(), DisabledPicture(m_bar, nSave)));
 }
 
 TEST_F(EnToolBarTest, BitmapIdZeroKeepsTheOwnPicturesWithoutDisabledList)

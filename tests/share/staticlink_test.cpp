@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,22 @@ TEST_F(StaticLinkTest, DrawnInTheLinkColourThenTheVisitedOne)
     EXPECT_EQ(m_targets.size(), 3u);
     EXPECT_EQ(Pixels(m_link, Blue), 0);
     EXPECT_GT(Pixels(m_link, Purple), 0);
+}
+
+// Through the window system, as a user's mouse arrives: a double click is a click and a double-click
+// press, and opens the link once; a later click opens it again.
+TEST_F(StaticLinkTest, ADoubleClickOpensTheLinkOnce)
+{
+    m_link.SetLink("https://www.example.com/twice");
+    m_dialog.resize(520, 60);
+    m_dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+    QWindow* window = m_dialog.windowHandle();
+    const QPoint pos = m_link.mapTo(&m_dialog, QPoint(10, 10));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, pos);
+    EXPECT_EQ(m_targets, std::vector<std::string>{"https://www.example.com/twice"});
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pos);
+    EXPECT_EQ(m_targets.size(), 2u);
 }
 
 TEST_F(StaticLinkTest, AFailedOpenLeavesItUnvisited)
