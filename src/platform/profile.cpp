@@ -83,7 +83,7 @@ Place Find(const std::string& text, const std::vector<Line>& lines, const std::s
         if (auto name = SectionName(t)) {
             if (place.bSection)
                 break;
-            bInSection = SameName(*name, strSection);
+            bInSection = SameName(*name, Trim(strSection));
             if (bInSection) {
                 place.bSection = true;
                 place.nLastEntry = i;
@@ -94,7 +94,7 @@ Place Find(const std::string& text, const std::vector<Line>& lines, const std::s
             continue;
         place.nLastEntry = i;
         size_t eq = t.find('=');
-        if (eq != std::string_view::npos && SameName(Trim(t.substr(0, eq)), strKey)) {
+        if (eq != std::string_view::npos && SameName(Trim(t.substr(0, eq)), Trim(strKey))) {
             place.nKeyLine = i;
             place.keyName = Trim(t.substr(0, eq));
             place.value = Trim(t.substr(eq + 1));
@@ -231,19 +231,21 @@ BOOL WritePrivateProfileString(const std::string& strSection, const std::string&
     const std::string eol = LineBreak(text);
     const std::vector<Line> lines = SplitLines(text);
     const Place place = Find(text, lines, strSection, strKey);
+    // The file holds names without the blanks around them, which are no part of them on reading.
+    const std::string key(Trim(strKey));
     if (place.nKeyLine) {
         const Line& line = lines[*place.nKeyLine];
         text.replace(line.begin, line.end - line.begin, std::string(place.keyName) + "=" + value);
     } else if (place.bSection) {
         const Line& line = lines[place.nLastEntry];
         if (line.next == line.end) // the file's last line, without a line break
-            text.insert(line.next, eol + strKey + "=" + value);
+            text.insert(line.next, eol + key + "=" + value);
         else
-            text.insert(line.next, strKey + "=" + value + eol);
+            text.insert(line.next, key + "=" + value + eol);
     } else {
         if (!text.empty() && !EndsWithLineBreak(text))
             text += eol;
-        text += "[" + strSection + "]" + eol + strKey + "=" + value + eol;
+        text += "[" + std::string(Trim(strSection)) + "]" + eol + key + "=" + value + eol;
     }
 
     QSaveFile file(strFileName);

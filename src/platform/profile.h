@@ -1,6 +1,7 @@
 #pragma once
 // The private-profile (INI file) functions that the program called on Windows, with their semantics:
-// sections and keys match without regard to letter case, values are trimmed of surrounding blanks,
+// sections and keys match without regard to letter case or surrounding blanks (in the file and in the
+// names asked for), values are trimmed of surrounding blanks,
 // a write replaces the key's line or adds it to its section, and creates the section or the file when
 // needed. A line ends at CR LF, at LF or at a lone CR. Every other line of the file (comments, blank
 // lines, lines that are no key) is kept byte for byte. Texts are Windows-1252 bytes; the file name is the

@@ -55,6 +55,7 @@ TEST_F(Profile, ReadsSectionsAndKeysWithoutRegardToCase)
         {"BarCodes", "BCN_1", "a=b"},                  // LF-only lines, blanks inside the brackets
         {"Options", "orphan", "<default>"},            // lines before the first section belong to none
         {"Options", "Later", "<default>"},             // only the first section of a name is read
+        {" Options ", "\tUserInch ", "1"},               // nor are they part of the names asked for
         {"Options", "Missing", "<default>"},
         {"Missing", "UserInch", "<default>"},
         {"BarCodes", "UserInch", "<default>"},
@@ -142,6 +143,8 @@ TEST_F(Profile, WritesReplaceInPlaceAppendToTheSectionOrCreateIt)
         {"a file of lone CRs gets lone CRs", "[S]\rA=1\r", "S", "B", "2", "[S]\rA=1\rB=2\r"},
         {"replace in a file of lone CRs", "[S]\rA=1\rB=2\r", "S", "a", "9", "[S]\rA=9\rB=2\r"},
         {"new section after a lone CR", "[A]\rx=1\r", "B", "y", "2", "[A]\rx=1\r[B]\ry=2\r"},
+        {"names are written without their blanks", "[A]\nx=1\n", " B ", " y\t", "2", "[A]\nx=1\n[B]\ny=2\n"},
+        {"and found without them", "[A]\nx=1\n", "\tA", "x ", "3", "[A]\nx=3\n"},
     };
     for (const auto& c : cases) {
         WriteFileBytes(path, c.before);
