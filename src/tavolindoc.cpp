@@ -273,7 +273,9 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
         code->bUnderline = BYTE(s.bUnderline & 0xFF);
         code->eHorAlign = s.eAlign;
         code->strFontFaceName = s.strFaceName;
-        code->nFontWeight = UINT(s.nFontSize);
+        // Held to the sizes that fonts have: a size from a hand-edited file or typed into a bar, ten
+        // million points or a negative one, reaches no label.
+        code->nFontWeight = UINT(std::clamp(s.nFontSize, kMinFontPointSize, kMaxFontPointSize));
         code->fRotation = m_fAngle;
         code->strUserField1 = s.strUserField1;
         code->nIndex = s.nQuanlity == 1 ? GetSingleLabelIndex() : i;

@@ -13,6 +13,11 @@ class CArchive;
 // The enlarged point size of every symbology text font: n + 1 + (n - 1) / 3.
 int ScaleFontPointSize(int n);
 
+// The point sizes that fonts have, 1 to 1 638 (the largest a Windows font dialog offers). The document
+// gives its labels a font size in this range; a label asking for more is not drawn.
+inline constexpr int kMinFontPointSize = 1;
+inline constexpr int kMaxFontPointSize = 1638;
+
 class CBarCode : public CObject {
 public:
     CBarCode();

@@ -84,15 +84,16 @@ void CBarCodeCodabar::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bB
         strCaption = strMsg;
 
     const std::string strValue = SymbolText(strMsg);
-    int T = 0;
+    // Counted wide: a value of hundreds of millions of characters must not wrap the count round.
+    long long T = 0;
     for (char c : strValue)
-        T += int(GetCharPattern(c).size());
+        T += static_cast<long long>(GetCharPattern(c).size());
 
     CDrawFrame frame(*this, pDC, pt, size, fZoom, bBitmap);
     if (!frame.Begin(DEFAULT_CHARSET, strCaption))
         return;
 
-    nModuleWidth = (size.cx - 4 * frame.mx) / T;
+    nModuleWidth = int((size.cx - 4 * frame.mx) / T);
     frame.Layout(CDrawFrame::Form::Standard, int(float(nModuleWidth * T) * fZoom));
     frame.Rotate();
 

@@ -97,17 +97,18 @@ void CBarCodeCode11::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
         return;
 
     const std::string strMsgValue = strMsg + CheckChar(CalcCheckDigitC()) + CheckChar(CalcCheckDigitK());
-    int T = 0;
+    // Counted wide: a value of hundreds of millions of characters must not wrap the count round.
+    long long T = 0;
     for (char c : strMsgValue)
-        T += int(GetCharPattern(SymbolValue(c)).size());
+        T += static_cast<long long>(GetCharPattern(SymbolValue(c)).size());
 
     CDrawFrame frame(*this, pDC, pt, size, fZoom, bBitmap);
     if (!frame.Begin(ANSI_CHARSET, strMsg))
         return;
 
     const std::string strStartStop = ExpandNarrowWide(kStartStopWidths);
-    const int N = T + 2 * int(strStartStop.size());
-    nModuleWidth = (size.cx - 4 * frame.mx) / N;
+    const long long N = T + 2 * static_cast<long long>(strStartStop.size());
+    nModuleWidth = int((size.cx - 4 * frame.mx) / N);
     frame.Layout(CDrawFrame::Form::Standard, int(float(N * nModuleWidth) * fZoom));
     frame.Rotate();
 

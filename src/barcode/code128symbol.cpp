@@ -99,12 +99,12 @@ void DrawCode128Symbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float fZ
     for (int v : symbols)
         elements.push_back(Code128Pattern(v));
     elements.emplace_back("ss");
-    int nModules = 0;
+    long long nModules = 0;
     for (const auto& e : elements)
-        nModules += int(e.size());
+        nModules += static_cast<long long>(e.size());
 
     const int nWidth = frame.cx - 2 * frame.mx;
-    nModuleWidth = nWidth > 0 ? nWidth / nModules : 0;
+    nModuleWidth = nWidth > 0 ? int(nWidth / nModules) : 0;
     frame.Layout(CDrawFrame::Form::Standard, int(float(nWidth) * fZoom));
     frame.Rotate();
 

@@ -59,7 +59,7 @@ long long CBarCodeCode39::SymbolWidth(int nNarrow) const
 int CBarCodeCode39::FitModuleWidth(int cx, int)
 {
     long long nWidth = SymbolWidth(nNarrowWidth);
-    while (nWidth > 19 * cx / 20) {
+    while (nWidth > 19LL * cx / 20) {
         --nNarrowWidth;
         nWideWidth = int(2.5 * nNarrowWidth);
         nWidth = SymbolWidth(nNarrowWidth);
@@ -90,8 +90,7 @@ void CBarCodeCode39::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
     if (!frame.Begin(DEFAULT_CHARSET, strCaption))
         return;
 
-    const int n = int(strMsg.size());
-    nNarrowWidth = int(double(size.cx - 4 * frame.mx) / 14.5 / double(n + 2));
+    nNarrowWidth = int(double(size.cx - 4 * frame.mx) / 14.5 / (double(strMsg.size()) + 2));
     nWideWidth = int(2.5 * nNarrowWidth);
     const int nWidth = FitModuleWidth(size.cx, size.cy);
 

@@ -125,7 +125,7 @@ int CBarCodeCode93::FitModuleWidth(int cx, int)
 {
     const long long n = static_cast<long long>(strMsg.size());
     long long nWidth = 9LL * nModuleWidth * (n + 4);
-    while (nWidth > 19 * cx / 20) {
+    while (nWidth > 19LL * cx / 20) {
         --nModuleWidth;
         nWideWidth = int(2.5 * nModuleWidth);
         nWidth = 9LL * nModuleWidth * (n + 4);
@@ -159,8 +159,8 @@ void CBarCodeCode93::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
         return;
 
     const std::vector<int> values = SymbolValues();
-    const int S = int(values.size());
-    nModuleWidth = ((size.cx - 4 * frame.mx) / 9) / (S + 4);
+    const long long S = static_cast<long long>(values.size());
+    nModuleWidth = int(((size.cx - 4 * frame.mx) / 9) / (S + 4));
     nWideWidth = int(2.5 * nModuleWidth);
 
     frame.Layout(CDrawFrame::Form::Standard, int(float(9 * nModuleWidth * (S + 4)) * fZoom));

@@ -2,7 +2,10 @@
 
 #include "barcode/barcode.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 CDrawFrame::CDrawFrame(CBarCode& code, CDC* dc, CPoint pt, CSize size, float fZoom, BYTE bmp)
     : pDC(dc), x(pt.x), y(pt.y), cx(size.cx), cy(size.cy), z(fZoom), bBitmap(bmp), s(bmp ? 1 : -1),
@@ -30,6 +33,14 @@ bool CDrawFrame::Begin(BYTE nCharSet, const std::string& strCaption)
 {
     m_strCaption = strCaption;
 
+    // Comparisons written so that a zoom that is not a number fails them.
+    if (!(z > 0.0f && z <= kMaxZoom) || m_code.nFontWeight > UINT(kMaxFontPointSize) || cx < 0 || cy < 0)
+        return false;
+    const double fScale = std::max(double(z), 1.0);
+    if ((std::abs(double(x)) + cx) * fScale > kMaxZoomedPosition ||
+        (std::abs(double(y)) + cy) * fScale > kMaxZoomedPosition || double(std::max(cx, cy)) * fScale > kMaxZoomedExtent)
+        return false;
+
     m_code.bShowUserField1 = !m_code.strUserField1.empty();
     m_code.bShowUserField2 = !m_code.strUserField2.empty();
     uf1 = m_code.bShowUserField1 != 0;
@@ -42,9 +53,11 @@ bool CDrawFrame::Begin(BYTE nCharSet, const std::string& strCaption)
     // The font is asked for by its device height, then converted back to logical units. A screen draw
     // leaves its extents behind so that print preview, whose output and attribute devices differ, can
     // convert with the screen's scale.
-    int nDeviceHeight =
-        int(float(MulDiv(ScaleFontPointSize(int(m_code.nFontWeight)), pDC->GetOutputDeviceCaps(LOGPIXELSY), 72)) * z);
-    szFont = CSize(0, nDeviceHeight);
+    const float fDeviceHeight =
+        float(MulDiv(ScaleFontPointSize(int(m_code.nFontWeight)), pDC->GetOutputDeviceCaps(LOGPIXELSY), 72)) * z;
+    if (!(std::abs(fDeviceHeight) <= kMaxZoomedExtent))
+        return false;
+    szFont = CSize(0, int(fDeviceHeight));
     if (!pDC->IsPrinting() && !bBitmap) {
         m_code.szViewportExt = pDC->GetViewportExt();
         m_code.szWindowExt = pDC->GetWindowExt();
@@ -74,25 +87,40 @@ bool CDrawFrame::Begin(BYTE nCharSet, const std::string& strCaption)
     m_bFontSelected = true;
     pDC->GetOutputTextMetrics(&tm);
 
-    lineH = tm.tmHeight + tm.tmExternalLeading;
+    const std::int64_t nLineHeight = std::int64_t(tm.tmHeight) + tm.tmExternalLeading;
+    if (nLineHeight < 0 || nLineHeight > kMaxZoomedExtent || tm.tmAveCharWidth > kMaxZoomedExtent)
+        return false;
+    lineH = int(nLineHeight);
     // A wide font in a narrow cell leaves no room; one character a line keeps the division defined.
     int nAve = tm.tmAveCharWidth > 0 ? int(tm.tmAveCharWidth) : 1;
     cpl = int(float(cx - 2 * mx) * z / float(nAve)) - 6;
     if (cpl < 1)
         cpl = 1;
 
-    m_code.nUserFieldHeight1 = int(float(lineH * Lines(m_code.strUserField1)) / z);
-    m_code.nUserFieldHeight2 = int(float(lineH * Lines(m_code.strUserField2)) / z);
+    // Every line of every text is drawn, so the text blocks are extents of the label like the cell: a
+    // text of millions of lines is refused here rather than laid out past the range of int.
+    const float fUserField1 = BlockHeight(m_code.strUserField1);
+    const float fUserField2 = BlockHeight(m_code.strUserField2);
+    const float fCaption = std::max(BlockHeight(m_strCaption), float(lineH) / z);
+    if ((double(cy) + fUserField1 + fUserField2 + fCaption) * fScale > kMaxZoomedExtent)
+        return false;
+    m_code.nUserFieldHeight1 = int(fUserField1);
+    m_code.nUserFieldHeight2 = int(fUserField2);
     h1 = m_code.nUserFieldHeight1;
     h2 = m_code.nUserFieldHeight2;
     return true;
+}
+
+float CDrawFrame::BlockHeight(const std::string& text) const
+{
+    return float(std::int64_t(lineH) * Lines(text)) / z;
 }
 
 int CDrawFrame::Lines(const std::string& text) const
 {
     if (text.empty())
         return 0;
-    return int((text.size() + size_t(cpl) - 1) / size_t(cpl));
+    return int(std::min<size_t>((text.size() + size_t(cpl) - 1) / size_t(cpl), INT_MAX));
 }
 
 std::string CDrawFrame::LineText(const std::string& text, int i) const
@@ -120,7 +148,7 @@ void CDrawFrame::Layout(Form f, int nSymbolWidth, int gap2)
         xs = int(float(x + mx) * z);
 
     if (form == Form::Standard) {
-        hc = int(float(lineH * Lines(m_strCaption)) / z);
+        hc = int(BlockHeight(m_strCaption));
         barH = int(float(cy - 2 * my - (uf1 ? my : 0) - (uf2 ? my : 0) - (uf1 ? h1 : 0) - (uf2 ? h2 : 0) -
                          (bShowText ? hc : 0)) *
                    z);

@@ -7,6 +7,12 @@
 // Lengths are computed in unzoomed logical units and multiplied by the zoom at the end, each product
 // truncated toward zero; the float and double types of the intermediate values are those the labels were
 // always laid out with, because the truncations depend on them.
+//
+// Every length the frame and the symbologies compute is a position (the cell's corner) and fewer than 64
+// extents (the cell, its margins, the text blocks, the symbol), each zoomed. Begin refuses a label whose
+// zoomed position passes 2^30 or whose zoomed extents pass 2^24 logical units, a zoom outside (0, 64], a
+// cell of negative size and a font larger than fonts are: such a label draws nothing, so that no sum or
+// product of the drawing can leave the range of int.
 
 #include "platform/dc.h"
 #include "platform/wintypes.h"
@@ -26,8 +32,13 @@ public:
     ~CDrawFrame();
 
     // User-text flags, margins, rotation centre, font height and creation, text metrics and line breaking.
-    // strCaption is the caption text of the standard form. False when no font can be made: nothing is drawn.
+    // strCaption is the caption text of the standard form. False when no font can be made or the label
+    // passes the limits above: nothing is drawn.
     bool Begin(BYTE nCharSet, const std::string& strCaption);
+
+    static constexpr double kMaxZoomedPosition = double(1 << 30);
+    static constexpr double kMaxZoomedExtent = double(1 << 24);
+    static constexpr float kMaxZoom = 64.0f;
 
     // Horizontal start and vertical layout for a symbol nSymbolWidth wide (zoomed units). In the
     // half-caption form user text 2 stands nGap2 margin units below the bars.
@@ -51,6 +62,7 @@ public:
     int LineY(Text text, int i) const;
     // The line i of a text broken every cpl characters.
     std::string LineText(const std::string& text, int i) const;
+    // At most INT_MAX, which no label within the limits reaches.
     int Lines(const std::string& text) const;
 
     CDC* pDC;
@@ -73,6 +85,9 @@ public:
     TEXTMETRIC tm;
 
 private:
+    // The height of a text's lines in unzoomed units, as the layout truncates it.
+    float BlockHeight(const std::string& text) const;
+
     CBarCode& m_code;
     std::string m_strCaption;
     CFont m_font;

@@ -5,6 +5,7 @@
 // 2 when nSmallest fits, 1 when it does not.
 inline int CheckSizeInCell(long long nSmallest, int cx, int cy, float fRotation)
 {
-    const int nRoom = (fRotation == 90.0f || fRotation == 270.0f) ? 19 * cy / 20 : 19 * cx / 20;
+    // In 64 bits: a cell of any size, a hostile label stock's included, takes its 19/20 without overflow.
+    const long long nRoom = (fRotation == 90.0f || fRotation == 270.0f) ? 19LL * cy / 20 : 19LL * cx / 20;
     return nSmallest > nRoom ? 1 : 2;
 }

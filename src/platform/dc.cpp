@@ -320,7 +320,7 @@ CPoint CDC::SetWindowOrg(int x, int y)
 
 CPoint CDC::OffsetWindowOrg(int dx, int dy)
 {
-    return SetWindowOrg(m_ptWindowOrg.x + dx, m_ptWindowOrg.y + dy);
+    return SetWindowOrg(Saturate(std::int64_t(m_ptWindowOrg.x) + dx), Saturate(std::int64_t(m_ptWindowOrg.y) + dy));
 }
 
 CPoint CDC::SetViewportOrg(int x, int y)
@@ -332,7 +332,8 @@ CPoint CDC::SetViewportOrg(int x, int y)
 
 CPoint CDC::OffsetViewportOrg(int dx, int dy)
 {
-    return SetViewportOrg(m_ptViewportOrg.x + dx, m_ptViewportOrg.y + dy);
+    return SetViewportOrg(Saturate(std::int64_t(m_ptViewportOrg.x) + dx),
+                          Saturate(std::int64_t(m_ptViewportOrg.y) + dy));
 }
 
 CSize CDC::SetWindowExt(int cx, int cy)
@@ -394,11 +395,11 @@ QPoint CDC::ToOutput(CPoint logical) const
     if (!m_bDistinctAttribute) {
         CPoint p = logical;
         LPtoDP(&p);
-        return {p.x, p.y};
+        return {ClampToDevice(p.x), ClampToDevice(p.y)};
     }
     const QPointF p = (HasWorldTransform() ? WorldTransform() * PageTransform() : PageTransform())
                           .map(QPointF(logical.x, logical.y));
-    return {GdiRound(p.x()), GdiRound(p.y())};
+    return {ClampToDevice(GdiRound(p.x())), ClampToDevice(GdiRound(p.y()))};
 }
 
 QPointF CDC::ToOutputExact(double x, double y) const
@@ -486,34 +487,38 @@ void CDC::LPtoDP(CSize* lpSize) const
 {
     if (lpSize == nullptr)
         return;
-    lpSize->cx = MulDiv(lpSize->cx, std::abs(m_szViewportExt.cx), std::abs(m_szWindowExt.cx));
-    lpSize->cy = MulDiv(lpSize->cy, std::abs(m_szViewportExt.cy), std::abs(m_szWindowExt.cy));
+    lpSize->cx = MulDivMagnitude(lpSize->cx, m_szViewportExt.cx, m_szWindowExt.cx);
+    lpSize->cy = MulDivMagnitude(lpSize->cy, m_szViewportExt.cy, m_szWindowExt.cy);
 }
 
 void CDC::DPtoLP(CSize* lpSize) const
 {
     if (lpSize == nullptr)
         return;
-    lpSize->cx = MulDiv(lpSize->cx, std::abs(m_szWindowExt.cx), std::abs(m_szViewportExt.cx));
-    lpSize->cy = MulDiv(lpSize->cy, std::abs(m_szWindowExt.cy), std::abs(m_szViewportExt.cy));
+    lpSize->cx = MulDivMagnitude(lpSize->cx, m_szWindowExt.cx, m_szViewportExt.cx);
+    lpSize->cy = MulDivMagnitude(lpSize->cy, m_szWindowExt.cy, m_szViewportExt.cy);
 }
 
 int CDC::ToPixels(int logical, bool vertical, bool onOutput) const
 {
-    const int we = std::abs(vertical ? m_szWindowExt.cy : m_szWindowExt.cx);
-    const int ve = std::abs(vertical ? m_szViewportExt.cy : m_szViewportExt.cx);
+    const int we = vertical ? m_szWindowExt.cy : m_szWindowExt.cx;
+    const int ve = vertical ? m_szViewportExt.cy : m_szViewportExt.cx;
+    const double magnitude = std::fabs(double(logical));
     if (!onOutput || !m_bDistinctAttribute)
-        return MulDiv(std::abs(logical), ve, we);
-    return GdiRound(std::abs(logical) * double(ve) * (vertical ? OutputScale() : OutputScaleX()) / we);
+        return MulDivMagnitude(Saturate(std::int64_t(magnitude)), ve, we);
+    return GdiRound(magnitude * std::fabs(double(ve)) * (vertical ? OutputScale() : OutputScaleX()) /
+                    std::fabs(double(we)));
 }
 
 int CDC::ToLogical(int pixels, bool vertical, bool onOutput) const
 {
-    const int we = std::abs(vertical ? m_szWindowExt.cy : m_szWindowExt.cx);
-    const int ve = std::abs(vertical ? m_szViewportExt.cy : m_szViewportExt.cx);
+    const int we = vertical ? m_szWindowExt.cy : m_szWindowExt.cx;
+    const int ve = vertical ? m_szViewportExt.cy : m_szViewportExt.cx;
+    const double magnitude = std::fabs(double(pixels));
     if (!onOutput || !m_bDistinctAttribute)
-        return MulDiv(std::abs(pixels), we, ve);
-    return GdiRound(std::abs(pixels) * double(we) / (ve * (vertical ? OutputScale() : OutputScaleX())));
+        return MulDivMagnitude(Saturate(std::int64_t(magnitude)), we, ve);
+    return GdiRound(magnitude * std::fabs(double(we)) /
+                    (std::fabs(double(ve)) * (vertical ? OutputScale() : OutputScaleX())));
 }
 
 // ---------------------------------------------------------------------------------------------------------

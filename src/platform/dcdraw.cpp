@@ -79,8 +79,9 @@ void CDC::DrawOutputLine(QPointF from, QPointF to, const CPen& pen)
         return;
     }
     // One-pixel lines run pixel by pixel like GDI's: the last pixel is left out, dots fall on every other.
-    int x = GdiRound(from.x()), y = GdiRound(from.y());
-    const int x1 = GdiRound(to.x()), y1 = GdiRound(to.y());
+    // Ends far off the device are held near it, which keeps the steps of the walk within int.
+    int x = ClampToDevice(GdiRound(from.x())), y = ClampToDevice(GdiRound(from.y()));
+    const int x1 = ClampToDevice(GdiRound(to.x())), y1 = ClampToDevice(GdiRound(to.y()));
     const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
     const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
     int err = dx + dy;
@@ -166,7 +167,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 
 BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop)
 {
-    const CRect rect(x, y, x + nWidth, y + nHeight);
+    const CRect rect(x, y, Saturate(std::int64_t(x) + nWidth), Saturate(std::int64_t(y) + nHeight));
     switch (dwRop) {
     case DSTINVERT:
         FillDeviceRect(rect, RGB(255, 255, 255), true);

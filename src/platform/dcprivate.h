@@ -10,40 +10,79 @@
 #include <QPen>
 #include <QTransform>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
 namespace dcdetail {
 
-// GDI rounds every transformed coordinate this way, halves toward positive infinity.
-inline int GdiRound(double v)
+// A result beyond int is held at its ends: a coordinate from a hostile file must not wrap round to the
+// other side of the device, nor leave the range where the arithmetic is defined.
+inline int Saturate(std::int64_t v)
 {
-    return int(std::floor(v + 0.5));
+    return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
+// Device pixels that drawing hands to the painter: far beyond any device, and near enough to zero that
+// the differences and sums of two of them (widths, line steps) stay within int.
+constexpr int kDeviceLimit = 1 << 26;
+
+inline int ClampToDevice(int v)
+{
+    return std::clamp(v, -kDeviceLimit, kDeviceLimit);
+}
+
+// GDI rounds every transformed coordinate this way, halves toward positive infinity; held within int,
+// and a value that is not a number rounds to 0.
+inline int GdiRound(double v)
+{
+    const double r = std::floor(v + 0.5);
+    if (!(r > double(INT_MIN)))
+        return std::isnan(r) ? 0 : INT_MIN;
+    return r < double(INT_MAX) ? int(r) : INT_MAX;
+}
+
+// 128 bits hold every product of the conversions below: a 33-bit difference times a 32-bit extent.
+__extension__ typedef __int128 Wide;
+
 // floor(n / d + 1/2) in integers, so that an exact half of a conversion is never lost to a binary fraction.
-inline int RoundQuotient(std::int64_t n, std::int64_t d)
+inline int RoundQuotient(Wide n, Wide d)
 {
     if (d < 0) {
         n = -n;
         d = -d;
     }
-    std::int64_t num = 2 * n + d;
-    std::int64_t den = 2 * d;
-    std::int64_t q = num / den;
+    Wide num = 2 * n + d;
+    Wide den = 2 * d;
+    Wide q = num / den;
     if (num % den != 0 && num < 0)
         --q;
-    return int(q);
+    return q > INT_MAX ? INT_MAX : q < INT_MIN ? INT_MIN : int(q);
 }
 
-// (v - fromOrg) * toExt / fromExt + toOrg, the one formula of LPtoDP and DPtoLP.
+// (v - fromOrg) * toExt / fromExt + toOrg, the one formula of LPtoDP and DPtoLP, wide enough for any
+// origin and extent.
 inline int MapAxis(int v, int fromOrg, int fromExt, int toExt, int toOrg)
 {
     if (fromExt == 0)
         return toOrg;
     if (fromExt == toExt) // MM_TEXT and the export bitmap: no scaling, nothing to round
-        return v - fromOrg + toOrg;
-    return RoundQuotient(std::int64_t(v - fromOrg) * toExt + std::int64_t(toOrg) * fromExt, fromExt);
+        return Saturate(std::int64_t(v) - fromOrg + toOrg);
+    return RoundQuotient((Wide(v) - fromOrg) * toExt + Wide(toOrg) * fromExt, fromExt);
+}
+
+// v x |num| / |den|, rounded as MulDiv rounds, held within int: the size conversions by the magnitudes
+// of two extents, for any extents (an extent of INT_MIN has no int magnitude).
+inline int MulDivMagnitude(int v, int num, int den)
+{
+    if (den == 0)
+        return -1;
+    const Wide n = Wide(v) * (num < 0 ? -Wide(num) : Wide(num));
+    const Wide d = den < 0 ? -Wide(den) : Wide(den);
+    // MulDiv rounds half away from zero.
+    const Wide q = (n < 0 ? -((-n + d / 2) / d) : (n + d / 2) / d);
+    return q > INT_MAX ? INT_MAX : q < INT_MIN ? INT_MIN : int(q);
 }
 
 inline QColor ToQColor(COLORREF c)

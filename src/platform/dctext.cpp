@@ -270,7 +270,7 @@ BOOL CFont::CreatePointFont(int nPointSize, const std::string& lpszFaceName, CDC
         pDC->DPtoLP(&pt);
         pDC->DPtoLP(&org);
     }
-    lf.lfHeight = -std::abs(pt.y - org.y);
+    lf.lfHeight = Saturate(-std::abs(std::int64_t(pt.y) - org.y));
     return CreateFontIndirect(&lf);
 }
 
@@ -306,16 +306,21 @@ DWORD CDC::SetMapperFlags(DWORD dwFlag)
 
 int CDC::FontPixelSize(const LOGFONT& lf, bool onOutput) const
 {
+    // Past this em size a font is no text but a picture larger than any device (the labels' largest
+    // font, 1 638 points enlarged to 2 184, is 72 800 pixels on a 2 400 dpi printer); held there, its
+    // metrics and advances stay within int.
+    constexpr int kMaxPixels = 1 << 17;
     if (lf.lfHeight == 0) {
         const DeviceCaps& caps = onOutput ? m_output : m_attrib;
-        return std::max(1, MulDiv(12, Dpi(caps.logPixelsY), 72));
+        return std::clamp(MulDiv(12, Dpi(caps.logPixelsY), 72), 1, kMaxPixels);
     }
     const int pixels = ToPixels(lf.lfHeight, true, onOutput);
     if (lf.lfHeight < 0)
-        return std::max(1, pixels);
+        return std::clamp(pixels, 1, kMaxPixels);
     // A positive height asks for the cell (ascent + descent); the em is that part of it.
     const FaceMetrics& face = FaceFor(lf);
-    return std::max(1, MulDiv(face.unitsPerEm, pixels, std::max(1, face.winAscent + face.winDescent)));
+    return std::clamp(MulDivMagnitude(face.unitsPerEm, pixels, std::max(1, face.winAscent + face.winDescent)), 1,
+                      kMaxPixels);
 }
 
 QFont CDC::QtFont(const LOGFONT& lf, bool onOutput) const
@@ -367,10 +372,10 @@ CSize CDC::Extent(const std::string& str, bool onOutput) const
     const LOGFONT& lf = m_pFont->m_logFont;
     const FaceMetrics& face = FaceFor(lf);
     const int ppem = FontPixelSize(lf, onOutput);
-    int width = 0;
+    std::int64_t width = 0;
     for (int a : GlyphAdvances(face, face.raw.glyphIndexesForString(FromAnsi(str)), ppem))
         width += a;
-    return {ToLogical(width, false, onOutput), ToLogical(MetricsAt(face, ppem).height, true, onOutput)};
+    return {ToLogical(Saturate(width), false, onOutput), ToLogical(MetricsAt(face, ppem).height, true, onOutput)};
 }
 
 CSize CDC::GetTextExtent(const std::string& str) const
@@ -394,9 +399,11 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
     const QRawFont& raw = SizedFace(lf, face, ppem);
     const QList<quint32> glyphs = raw.glyphIndexesForString(FromAnsi(str));
     const std::vector<int> advances = GlyphAdvances(face, glyphs, ppem);
-    int width = 0;
+    // A line wider than any device is laid out as far as the device reaches.
+    std::int64_t nWidth = 0;
     for (int a : advances)
-        width += a;
+        nWidth += a;
+    const int width = int(std::min<std::int64_t>(nWidth, kDeviceLimit));
 
     // The text is laid out in output pixels around its reference point, then placed there.
     int left = 0;
@@ -439,9 +446,9 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
 
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
-    int pen = left;
+    std::int64_t pen = left;
     for (int a : advances) {
-        positions.append(QPointF(pen, baseline));
+        positions.append(QPointF(double(pen), baseline));
         pen += a;
     }
     QGlyphRun run;

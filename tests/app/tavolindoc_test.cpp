@@ -8,6 +8,7 @@
 #include "tavolindoc.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <tuple>
 
 namespace {
@@ -103,6 +104,22 @@ TEST_F(DocumentTest, EveryFieldOfTheDesignReachesEachLabel)
         EXPECT_EQ(code.fRotation, 90.0f);
         EXPECT_EQ(code.nIndex, int(i) + 1);
         EXPECT_EQ(code.eSymbolType, 1); // the class decides the symbology, not the number
+    }
+}
+
+// The labels take the design's font size within the sizes that fonts have, 1 to 1 638 points; the design
+// keeps what it was given.
+TEST_F(DocumentTest, TheFontSizeOfTheLabelsIsBounded)
+{
+    const std::pair<int, UINT> cases[] = {{8, 8u},      {1, 1u},        {1638, 1638u}, {1639, 1638u},
+                                          {10000000, 1638u}, {INT_MAX, 1638u}, {0, 1u}, {-12, 1u},
+                                          {INT_MIN, 1u}};
+    for (const auto& [size, expected] : cases) {
+        doc.m_LabelSettings.nFontSize = size;
+        doc.CreateBarCodes(FALSE);
+        ASSERT_EQ(doc.m_BarCodeList.size(), 1u);
+        EXPECT_EQ(doc.m_BarCodeList[0]->nFontWeight, expected) << size;
+        EXPECT_EQ(doc.m_LabelSettings.nFontSize, size);
     }
 }
 

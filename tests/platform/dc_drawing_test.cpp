@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
@@ -305,4 +307,36 @@ TEST(CdcDrawing, FillsOnPicturesMatchThePaintersFills)
         dc.FillRect(CRect(0, 0, 2, 2), &black);
     }
     EXPECT_EQ(QRect(7, 3, 2, 2), InkBounds(moved));
+}
+
+// Fills whose corners lie at or past the ends of int: the part on the picture is filled, and a fill far
+// off the picture leaves it alone, rather than wrapping round onto it.
+TEST(CdcDrawing, FillsAtTheEndsOfInt)
+{
+    CBrush black(RGB(0, 0, 0));
+    {
+        DcSurface s(40, 30, 96);
+        s.dc.FillRect(CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), &black);
+        EXPECT_EQ(InkBounds(s.Pixels()), QRect(0, 0, 40, 30));
+    }
+    {
+        DcSurface s(40, 30, 96);
+        s.dc.SetMapMode(MM_HIENGLISH);
+        s.dc.FillRect(CRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN), &black);
+        EXPECT_EQ(InkBounds(s.Pixels()), QRect(0, 0, 40, 30));
+    }
+    {
+        // 2^32 - 1 units left of the window origin.
+        DcSurface s(40, 30, 96);
+        s.dc.SetWindowOrg(INT_MAX, 0);
+        s.dc.FillRect(CRect(INT_MIN, 0, INT_MIN + 10, 10), &black);
+        EXPECT_TRUE(InkBounds(s.Pixels()).isEmpty());
+    }
+    {
+        // A width that runs past INT_MAX from a corner already past the picture.
+        DcSurface s(40, 30, 96);
+        s.dc.PatBlt(INT_MAX - 5, 0, INT_MAX, 10, BLACKNESS);
+        s.dc.PatBlt(0, INT_MIN + 5, 10, INT_MIN, BLACKNESS);
+        EXPECT_TRUE(InkBounds(s.Pixels()).isEmpty());
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 // The two devices of the tables:
@@ -265,3 +267,25 @@ TEST(CdcMapping, StateSettersAnswerThePreviousValue)
 }
 
 } // namespace
+
+// Origins and coordinates from hostile files reach the context: a conversion is worked out in full and
+// held at the ends of int, never wrapped round to the other side of the device.
+TEST(CdcMapping, ConversionsAtTheEndsOfInt)
+{
+    DcSurface text(kA.width, kA.height, kA.dpi);
+    text.dc.SetWindowOrg(INT_MAX, INT_MIN);
+    CPoint p(INT_MIN, INT_MAX);
+    text.dc.LPtoDP(&p);
+    // INT_MIN - INT_MAX and INT_MAX - INT_MIN are 2^32 - 1 away: past either end.
+    EXPECT_EQ(p, CPoint(INT_MIN, INT_MAX));
+    text.dc.OffsetWindowOrg(1, -1);
+    EXPECT_EQ(text.dc.GetWindowOrg(), CPoint(INT_MAX, INT_MIN));
+
+    DcSurface inches(kA.width, kA.height, kA.dpi);
+    inches.dc.SetMapMode(MM_HIENGLISH);
+    inches.dc.SetWindowOrg(INT_MAX, INT_MIN);
+    CPoint q(INT_MIN, INT_MAX);
+    inches.dc.LPtoDP(&q);
+    // x: round(-(2^32 - 1) x 816 / 8504) = round(-412122920.12); y: round((2^32 - 1) x -1056 / 10984)
+    EXPECT_EQ(q, CPoint(-412122920, -412917468));
+}

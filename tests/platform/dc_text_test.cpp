@@ -8,6 +8,8 @@
 #include <QRawFont>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 LOGFONT Arial(int height)
@@ -289,3 +291,25 @@ TEST(CdcText, PreviewFontsAndMetricsOfBothSides)
 }
 
 } // namespace
+
+// The largest heights a LOGFONT can ask for make the largest font the context makes, not the smallest:
+// INT_MIN has no magnitude in int, and a conversion past int must not wrap round to one pixel.
+TEST(CdcText, TheLargestHeightsGiveTheLargestFont)
+{
+    DcSurface s(20, 20, 96);
+    const int nLarge = s.dc.FontPixelSize(Arial(-100000), false);
+    EXPECT_EQ(nLarge, 100000);
+    for (int h : {INT_MIN, INT_MIN + 1, INT_MAX}) {
+        EXPECT_GE(s.dc.FontPixelSize(Arial(h), false), nLarge) << h;
+        CFont font;
+        const LOGFONT lf = Arial(h);
+        ASSERT_TRUE(font.CreateFontIndirect(&lf));
+        s.dc.SelectObject(&font);
+        TEXTMETRIC tm;
+        ASSERT_TRUE(s.dc.GetTextMetrics(&tm));
+        EXPECT_GE(tm.tmHeight, nLarge) << h;
+        EXPECT_TRUE(s.dc.TextOut(0, 0, "Wide text"));
+    }
+    s.dc.SetMapMode(MM_HIENGLISH);
+    EXPECT_GE(s.dc.FontPixelSize(Arial(INT_MIN), false), nLarge);
+}
