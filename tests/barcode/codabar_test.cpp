@@ -90,8 +90,8 @@ TEST(CBarCodeCodabar, DecodesAtBothZoomsAndAlignments)
         {"C-1.2C", "C-1.2C"},
         {"D+9A", "D+9A"},
     };
-    for (auto [value, decoded] : cases)
-        ForZoomsAndAlignments([&](float zoom, int align) {
+    for (const auto& c : cases)
+        ForZoomsAndAlignments([&, value = c.first, decoded = c.second](float zoom, int align) {
             SCOPED_TRACE(testing::Message() << value << " zoom " << zoom << " align " << align);
             CBarCodeCodabar code = Codabar(value, align);
             Decoded d = DecodeWithStartStop(RenderLabel(code, CSize(800, 200), 40, zoom));

@@ -150,7 +150,8 @@ TEST(TwoOfFiveFactory, TypeNumbersSelectClassAndVariant)
         SCOPED_TRACE(c.type);
         std::unique_ptr<CBarCode> code = CreateBarCode(c.type);
         ASSERT_NE(code, nullptr);
-        EXPECT_EQ(typeid(*code), c.cls);
+        const CBarCode& object = *code;
+        EXPECT_EQ(typeid(object), c.cls);
         EXPECT_EQ(code->eSymbolType, 1);
         EXPECT_EQ(code->GetClassFlag(), TRUE);
         if (auto* industrial = dynamic_cast<CBarCodeIndustrial25*>(code.get())) {
