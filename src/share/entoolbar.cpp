@@ -160,15 +160,21 @@ void CEnToolBar::RefreshDisabledImageList()
     update();
 }
 
-void CEnToolBar::SetButtonUpdateHandler(ButtonUpdateHandler handler) { m_updateHandler = std::move(handler); }
-
 void CEnToolBar::RefreshButtonStates()
 {
-    if (!m_updateHandler)
+    CFrameWnd* pTarget = nullptr;
+    for (QWidget* pWidget = parentWidget(); pWidget != nullptr && pTarget == nullptr; pWidget = pWidget->parentWidget())
+        pTarget = dynamic_cast<CFrameWnd*>(pWidget);
+    if (pTarget == nullptr)
         return;
-    for (QAction* pAction : actions())
-        if (!pAction->isSeparator())
-            m_updateHandler(pAction->data().toUInt(), pAction);
+    for (int i = 0; i < GetButtonCount(); i++) {
+        QAction* pAction = GetButton(i);
+        if (pAction->isSeparator())
+            continue;
+        CActionCmdUI state(pAction, GetItemID(i));
+        state.m_nIndex = UINT(i);
+        state.DoUpdate(pTarget, pTarget->m_bAutoMenuEnable);
+    }
 }
 
 UINT CEnToolBar::GetItemID(int nIndex) const

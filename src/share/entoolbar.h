@@ -20,7 +20,6 @@
 #include <QList>
 #include <QToolBar>
 
-#include <functional>
 #include <string>
 
 class CEnBitmapEx;
@@ -55,12 +54,10 @@ public:
     // Computes the disabled pictures from the normal ones and gives every button its disabled icon.
     void RefreshDisabledImageList();
 
-    // The command-update pass for one button: told its command id and its action, it enables, checks or
-    // relabels the action as the command's update handler says. The frame that owns the bar installs the
-    // framework's; none leaves every button as its action stands.
-    using ButtonUpdateHandler = std::function<void(UINT nID, QAction* pButton)>;
-    void SetButtonUpdateHandler(ButtonUpdateHandler handler);
-    // Runs the command-update pass over the bar's buttons, separators aside, in button order.
+    // Runs the framework's command-update pass over the bar's buttons, separators aside, in button order:
+    // the update handlers on the route of the frame that holds the bar enable, check or relabel each
+    // button's action, and a command without any handler on the route is disabled. A bar in no frame
+    // has no route, and its buttons stay as they are.
     void RefreshButtonStates();
 
     // The command id of the button at nIndex, 0 for a separator or an index past the end.
@@ -91,5 +88,4 @@ private:
     CSize m_sizeButton;
     CSize m_sizeImage;
     QList<QImage> m_ilNormal;
-    ButtonUpdateHandler m_updateHandler;
 };

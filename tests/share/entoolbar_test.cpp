@@ -3,6 +3,7 @@
 #include "share/entoolbar.h"
 #include "share/enbitmapex.h"
 
+#include "framework/mdiframewnd.h"
 #include "imagingtest.h"
 #include "resource.h"
 #include "support/programresources.h"
@@ -148,31 +149,58 @@ TEST_F(EnToolBarTest, DisabledButtonShowsTheComputedPicture)
     EXPECT_TRUE(Contains(pButton->grab().toImage(), disabled));
 }
 
-// The update pass asks the installed handler about every button but the separators, in button order, and
-// what the handler does to an action is what its button shows.
-TEST_F(EnToolBarTest, RefreshButtonStatesRunsTheUpdatePassOverTheButtons)
+// A main frame whose handlers say how three buttons of the main tool bar look: File New has a command
+// handler, File Save an update handler that disables it while the frame says so, File Open no handler.
+class UpdatingFrame : public CMDIFrameWnd {
+public:
+    UpdatingFrame()
+    {
+        AddCommand(ID_FILE_NEW, &UpdatingFrame::OnFileNew);
+        AddCommand(ID_FILE_SAVE, &UpdatingFrame::OnFileNew);
+        AddUpdateHandler(ID_FILE_SAVE, &UpdatingFrame::OnUpdateFileSave);
+    }
+    void OnFileNew() {}
+    void OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bCanSave); }
+
+    BOOL m_bCanSave = TRUE;
+};
+
+// The update pass of the bar runs the handlers on the route of the frame that holds it, button by button,
+// without waiting for the frame's idle pass.
+TEST_F(EnToolBarTest, RefreshButtonStatesRunsTheUpdateHandlersOfItsFrame)
+{
+    UpdatingFrame frame;
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+    auto* pBar = new CEnToolBar(&frame);
+    frame.addToolBar(pBar);
+    ASSERT_TRUE(pBar->LoadToolBar(MainBar, MainBarImage));
+    frame.show();
+    auto button = [&](UINT nID) { return pBar->GetButton(pBar->CommandToIndex(nID)); };
+    ASSERT_NE(button(ID_FILE_SAVE), nullptr);
+
+    frame.m_bCanSave = FALSE;
+    pBar->RefreshButtonStates();
+    EXPECT_TRUE(button(ID_FILE_NEW)->isEnabled());
+    EXPECT_FALSE(button(ID_FILE_SAVE)->isEnabled());
+    EXPECT_FALSE(button(ID_FILE_OPEN)->isEnabled()) << "no handler on the route";
+    QWidget* pSave = pBar->widgetForAction(button(ID_FILE_SAVE));
+    EXPECT_TRUE(Contains(pSave->grab().toImage(), DisabledPicture(*pBar, pBar->CommandToIndex(ID_FILE_SAVE))));
+
+    frame.m_bCanSave = TRUE;
+    pBar->RefreshButtonStates();
+    EXPECT_TRUE(button(ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(pSave->isEnabled());
+}
+
+// A bar in no frame has no route: its buttons keep the states their actions have.
+TEST_F(EnToolBarTest, RefreshButtonStatesOutsideAFrameChangesNothing)
 {
     ASSERT_TRUE(m_bar.LoadToolBar(MainBar, MainBarImage));
-    m_bar.show();
-    m_bar.RefreshButtonStates(); // nothing installed: nothing changes
-    for (int i = 0; i < m_bar.GetButtonCount(); i++)
-        EXPECT_TRUE(m_bar.GetButton(i)->isEnabled()) << i;
-
-    std::vector<UINT> asked;
-    m_bar.SetButtonUpdateHandler([&](UINT nID, QAction* pButton) {
-        asked.push_back(nID);
-        pButton->setEnabled(nID != ID_FILE_SAVE);
-    });
+    m_bar.GetButton(0)->setEnabled(false);
     m_bar.RefreshButtonStates();
-    ASSERT_EQ(asked.size(), 16u);
-    EXPECT_EQ(asked.front(), ID_FILE_NEW);
-    const int nSave = m_bar.CommandToIndex(ID_FILE_SAVE);
-    ASSERT_GE(nSave, 0);
-    EXPECT_FALSE(m_bar.GetButton(nSave)->isEnabled());
-    EXPECT_TRUE(m_bar.GetButton(m_bar.CommandToIndex(ID_FILE_NEW))->isEnabled());
-    QWidget* pSave = m_bar.widgetForAction(m_bar.GetButton(nSave));
-    EXPECT_FALSE(pSave->isEnabled());
-    EXPECT_TRUE(Contains(pSave->grab().toImage(), DisabledPicture(m_bar, nSave)));
+    EXPECT_FALSE(m_bar.GetButton(0)->isEnabled());
+    for (int i = 1; i < m_bar.GetButtonCount(); i++)
+        EXPECT_TRUE(m_bar.GetButton(i)->isEnabled()) << i;
 }
 
 TEST_F(EnToolBarTest, BitmapIdZeroKeepsTheOwnPicturesWithoutDisabledList)
