@@ -2,6 +2,7 @@
 
 #include "framework/mainwnd.h"
 #include "platform/codepage.h"
+#include "labelsettings.h"
 #include "resource.h"
 
 CMainFrame::CMainFrame(QWidget* parent) : CMDIFrameWnd(parent), m_wndStatusBar(*new CStatusBar(this))
@@ -39,7 +40,14 @@ std::string CMainFrame::GetPaneText(UINT nID) const
     return m_wndStatusBar.GetPaneText(m_wndStatusBar.CommandToIndex(nID));
 }
 
-void CMainFrame::SetDesignInfo(const CLabelSettings&) {}
+void CMainFrame::SetDesignInfo(const CLabelSettings& settings)
+{
+    m_strMsgValue = settings.strMsgValue;
+    m_strUserField1 = settings.strUserField1;
+    m_strUserField2 = settings.strUserField2;
+}
+
+void CMainFrame::EnableDialogBars(BOOL bEnable, BOOL) { m_bDialogBarsEnabled = bEnable; }
 
 void CMainFrame::EnableValueSources(BOOL, BOOL) {}
 

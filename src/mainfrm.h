@@ -30,6 +30,21 @@ public:
     // come from an imported list.
     void EnableValueSources(BOOL bBarCodeEntries, BOOL bUserField2Entries);
     void EnableBarcodeIncQuantity(BOOL bEnable);
+    // Enables or disables all the bars and the tool box together. bAllControls TRUE acts on every control;
+    // FALSE keeps disabled what values imported from a database make unavailable.
+    void EnableDialogBars(BOOL bEnable, BOOL bAllControls = FALSE);
+    BOOL AreDialogBarsEnabled() const { return m_bDialogBarsEnabled; }
+    // The texts the bars last exchanged: the barcode value and the two user texts (Windows-1252).
+    std::string GetBarCodeValueText() const { return m_strMsgValue; }
+    std::string GetUserField1Text() const { return m_strUserField1; }
+    std::string GetUserField2Text() const { return m_strUserField2; }
 
     CStatusBar& m_wndStatusBar;
+
+private:
+    BOOL m_bDialogBarsEnabled = TRUE;
+    // What the bars hold until they exchange with the document themselves: the design last pushed.
+    std::string m_strMsgValue;
+    std::string m_strUserField1;
+    std::string m_strUserField2;
 };

@@ -1,9 +1,12 @@
 #include "tavolinapp.h"
 
+#include "childfrm.h"
 #include "framework/multidoctemplate.h"
 #include "mainfrm.h"
 #include "platform/codepage.h"
 #include "resource.h"
+#include "tavolindoc.h"
+#include "tavolinview.h"
 
 CTavolinApp::CTavolinApp() : CWinApp(nullptr) { CAppOptions::Install(this); }
 
@@ -13,7 +16,12 @@ CTavolinApp::~CTavolinApp()
         CAppOptions::Install(nullptr);
 }
 
-void CTavolinApp::AddTavolinTemplate() {}
+void CTavolinApp::AddTavolinTemplate()
+{
+    AddDocTemplate(std::make_unique<CMultiDocTemplate>(IDR_TAVOLTYPE, kTavolTypeStrings, &CTavolinDoc::classCTavolinDoc,
+                                                       &CChildFrame::classCChildFrame,
+                                                       &CTavolinView::classCTavolinView));
+}
 
 CMainFrame* CTavolinApp::CreateMainFrame()
 {
@@ -34,5 +42,6 @@ BOOL CTavolinApp::InitInstance()
         return FALSE;
     pFrame->resize(800, 600);
     pFrame->ShowWindow(m_nCmdShow);
+    OnFileNew();
     return TRUE;
 }

@@ -149,13 +149,14 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
 void CFrameWnd::ActivateFrame(int nCmdShow)
 {
     if (nCmdShow == -1) {
-        if (!m_pWidget->isVisible())
+        if (!m_bShown || !m_pWidget->isVisible())
             nCmdShow = (m_dwStyle & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
         else if (m_pWidget->isMinimized())
             nCmdShow = SW_RESTORE;
     }
     if (nCmdShow != -1)
         ShowWindow(nCmdShow);
+    m_bShown = true;
     m_pWidget->raise();
     m_pWidget->activateWindow();
 }

@@ -108,6 +108,8 @@ protected:
 
     CView* m_pViewActive = nullptr;
     bool m_bDestroyed = false;
+    // ActivateFrame has shown the frame once; before that it counts as hidden, whatever Qt made of it.
+    bool m_bShown = false;
 
 private:
     void UpdateAction(UINT nID, QAction* pAction);

@@ -42,7 +42,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
 {
     CMDIFrameWnd* pFrame = GetMDIFrame();
-    if (nCmdShow == -1 && !isVisible()) {
+    if (nCmdShow == -1 && (!m_bShown || !isVisible())) {
         BOOL bMaximized = FALSE;
         if (pFrame != nullptr)
             pFrame->MDIGetActive(&bMaximized);

@@ -59,7 +59,9 @@ CView::CView(QWidget* parent) : QAbstractScrollArea(parent), CWnd(this)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click goes through the frame (Activate) before the view takes the keyboard, as the view that takes
+    // it may hand it on; Tab reaches the view directly.
+    setFocusPolicy(Qt::TabFocus);
     // Every pixel of the viewport is the view's to erase and draw.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -199,6 +201,12 @@ QPaintDevice* CView::GetDrawingSurface()
         m_rgnNoErase = QRegion();
         Render(painter, QRegion(m_surface.rect()));
         m_rgnSurfaceInvalid = QRegion();
+    } else if (!m_rgnSurfaceInvalid.isEmpty()) {
+        // What is waiting to be drawn is drawn first, so that drawings keep their order.
+        QPainter painter(&m_surface);
+        const QRegion invalid = m_rgnSurfaceInvalid;
+        m_rgnSurfaceInvalid = QRegion();
+        Render(painter, invalid);
     }
     return &m_surface;
 }
@@ -211,12 +219,6 @@ void CView::paintEvent(QPaintEvent* event)
         return;
     }
     GetDrawingSurface();
-    if (!m_rgnSurfaceInvalid.isEmpty()) {
-        QPainter surface(&m_surface);
-        const QRegion invalid = m_rgnSurfaceInvalid;
-        m_rgnSurfaceInvalid = QRegion();
-        Render(surface, invalid);
-    }
     QPainter painter(viewport());
     for (const QRect& rect : event->region())
         painter.drawImage(rect, m_surface, rect);
@@ -225,10 +227,8 @@ void CView::paintEvent(QPaintEvent* event)
 void CView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (m_bSurface) {
-        GetDrawingSurface();
-        m_rgnSurfaceInvalid = QRegion(m_surface.rect());
-    }
+    if (m_bSurface)
+        GetDrawingSurface(); // a surface of the new size, drawn whole
     OnSize(0, viewport()->width(), viewport()->height());
 }
 
@@ -253,8 +253,8 @@ void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 
 void CView::OnActivateView(BOOL bActivate, CView*, CView*)
 {
-    // The view of an active window takes the keyboard.
-    if (bActivate && window()->isActiveWindow() && !hasFocus())
+    // The view of an active window takes the keyboard, once it is shown.
+    if (bActivate && isVisible() && window()->isActiveWindow() && !hasFocus())
         setFocus(Qt::OtherFocusReason);
 }
 
@@ -310,14 +310,15 @@ void CView::Activate()
 {
     // A click makes the view its frame's active view, or wakes it again when it already is.
     CFrameWnd* pFrame = GetParentFrame();
-    if (pFrame == nullptr)
+    if (pFrame == nullptr) {
+        setFocus(Qt::MouseFocusReason);
         return;
+    }
+    // The view takes the keyboard in OnActivateView.
     if (pFrame->GetActiveView() == this)
         OnActivateView(TRUE, this, this);
     else
         pFrame->SetActiveView(this);
-    if (!hasFocus())
-        setFocus(Qt::MouseFocusReason);
 }
 
 void CView::mousePressEvent(QMouseEvent* event)

@@ -1,0 +1,79 @@
+#include "childfrm.h"
+
+#include "framework/diagnostics.h"
+#include "framework/doctemplate.h"
+#include "framework/winapp.h"
+#include "mainfrm.h"
+#include "store/inifile.h"
+#include "tavolindoc.h"
+
+#include <QtGlobal>
+
+const CRuntimeClass CChildFrame::classCChildFrame = {"CChildFrame", 0xFFFF, &CreateObjectOf<CChildFrame>};
+
+namespace {
+const AFX_CLASSINIT s_initCChildFrame(&CChildFrame::classCChildFrame);
+}
+
+CChildFrame::CChildFrame() = default;
+
+CChildFrame::~CChildFrame() = default;
+
+const CRuntimeClass* CChildFrame::GetRuntimeClass() const { return &classCChildFrame; }
+
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CMDIChildWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.style = WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
+    return TRUE;
+}
+
+void CChildFrame::ActivateFrame(int nCmdShow)
+{
+    if (auto* pDoc = dynamic_cast<CTavolinDoc*>(GetActiveDocument()))
+        pDoc->SyncValueSourceControls();
+    CMDIChildWnd::ActivateFrame(nCmdShow);
+}
+
+BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    if (!m_wndSplitter.CreateRulers(this, pContext)) {
+        qWarning("Error creation of rulers");
+        return CMDIChildWnd::OnCreateClient(lpcs, pContext);
+    }
+    return TRUE;
+}
+
+void CChildFrame::OnClose()
+{
+    // This is the last document window when a template holds at most one document.
+    bool bLastWindow = false;
+    if (CWinApp* pApp = AfxGetApp())
+        for (const auto& pTemplate : pApp->GetDocTemplates())
+            bLastWindow = bLastWindow || pTemplate->GetDocuments().size() <= 1;
+    CMainFrame* pMain = CMainFrame::Get();
+    if (!bLastWindow && pMain != nullptr)
+        pMain->EnableDialogBars(TRUE);
+
+    // The framework's close may ask to save and may be cancelled.
+    CMDIChildWnd::OnClose();
+
+    // The bars go dark only when the last window has really gone: a cancelled save question leaves the
+    // document open and its bars usable.
+    if (bLastWindow && IsDestroyed() && pMain != nullptr)
+        pMain->EnableDialogBars(FALSE, TRUE);
+
+    // The texts the bars last exchanged, whichever document they came from, even when the close was
+    // cancelled.
+    if (pMain != nullptr) {
+        CIniFile ini;
+        ini.SaveBarCodeHistory(pMain->GetBarCodeValueText());
+        ini.SaveUserField1History(pMain->GetUserField1Text());
+        ini.SaveUserField2History(pMain->GetUserField2Text());
+    }
+}
+
+void CChildFrame::ShowRulers(BOOL bShow) { m_wndSplitter.ShowRulers(bShow, TRUE); }
+
+void CChildFrame::UpdateRulersInfo(RulerInfo stRulerInfo) { m_wndSplitter.UpdateRulersInfo(stRulerInfo); }

@@ -1,0 +1,366 @@
+#include "tavolinview.h"
+
+#include "barcode/barcode.h"
+#include "childfrm.h"
+#include "framework/appoptions.h"
+#include "framework/clientdc.h"
+#include "store/labelstock.h"
+#include "tavolindoc.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// The surround's constants in the two display units.
+struct SheetUnit {
+    int nMapMode;
+    int nShadow;      // width of the drop shadows (about 1.5 mm)
+    int nPageGap;     // grey band at the bottom of every page (about 5 mm)
+    double dOverhang; // added, times the zoom, to the right end of a page's lower shadow
+};
+
+constexpr SheetUnit kInch = {MM_HIENGLISH, 59, 196, 30 / 2.54};
+constexpr SheetUnit kCentimetre = {MM_HIMETRIC, 150, 500, 30.0};
+
+constexpr COLORREF kGrey = RGB(129, 129, 129);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+bool FitsInt(long long v) { return v >= INT_MIN && v <= INT_MAX; }
+bool FitsInt(double v) { return v >= double(INT_MIN) && v <= double(INT_MAX); }
+int ClampInt(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+// A zoomed length, truncated toward zero.
+long long Zoomed(double v, double z) { return (long long)(v * z); }
+
+} // namespace
+
+// Everything the drawing needs of the sheet, in logical units of the display unit.
+struct CTavolinView::SheetGeometry {
+    const SheetUnit* pUnit;
+    BOOL bPrinting;
+    double z;     // the zoom: the document's on the screen, 1 on a printer
+    float fZoom;  // the same as the labels take it
+    int W, H;     // the page
+    int P;        // pages
+    int a, d;     // labels across and down
+    int Hp, V;    // the pitches: the cells
+    int S, T;     // side and top margin
+    int nLabelW, nLabelH;
+    int L;        // the page's left edge
+    int x0, y0;   // the first label's top-left corner on the first page, unzoomed
+    bool HasSize() const { return W > 0 && H > 0; }
+};
+
+const CRuntimeClass CTavolinView::classCTavolinView = {"CTavolinView", 0xFFFF, &CreateObjectOf<CTavolinView>};
+
+namespace {
+const AFX_CLASSINIT s_initCTavolinView(&CTavolinView::classCTavolinView);
+}
+
+CTavolinView::CTavolinView() : m_brBackground(kGrey) {}
+
+CTavolinView::~CTavolinView() = default;
+
+const CRuntimeClass* CTavolinView::GetRuntimeClass() const { return &classCTavolinView; }
+
+CTavolinDoc* CTavolinView::GetDocument() const { return dynamic_cast<CTavolinDoc*>(CScrollView::GetDocument()); }
+
+CLabelStock& CTavolinView::GetLabelStock() const { return GetDocument()->m_LabelStock; }
+
+int CTavolinView::MapMode() const { return CAppOptions::Get().GetUserInch() ? MM_HIENGLISH : MM_HIMETRIC; }
+
+BOOL CTavolinView::PreCreateWindow(CREATESTRUCT& cs) { return CScrollView::PreCreateWindow(cs); }
+
+void CTavolinView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    m_pFrame = dynamic_cast<CChildFrame*>(GetParentFrame());
+    if (m_pFrame != nullptr)
+        m_pFrame->ShowRulers(TRUE);
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CTavolinView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    CTavolinDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    const BOOL bInch = CAppOptions::Get().GetUserInch();
+    const CLabelStock& stock = pDoc->m_LabelStock;
+    const CSize page = stock.GetPageSize(bInch);
+    const int P = stock.GetPageCount(int(pDoc->m_BarCodeList.size()));
+    const double z = pDoc->m_fZoomFactor;
+    // The page height is zoomed and truncated first, then multiplied by the pages: in 64 bits, held to
+    // what a scroll bar can take (a sheet of 100 000 A4 pages is 2 969 200 000 units high in centimetres).
+    const long long nHeight = std::max(Zoomed(page.cy, z), 0LL) * std::max(P, 0);
+    m_sizeTotal = CSize(ClampInt(std::max(Zoomed(page.cx, z), 0LL)), ClampInt(nHeight));
+    SetScrollSizes(MapMode(), m_sizeTotal);
+    UpdateRulersInfo(1, GetScrollPosition(), CPoint(0, 0));
+    UpdateRulersInfo(2, GetScrollPosition(), CPoint(0, 0));
+    Invalidate(TRUE);
+}
+
+void CTavolinView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    UpdateRulersInfo(3, GetScrollPosition(), point);
+    CScrollView::OnMouseMove(nFlags, point);
+}
+
+CPoint CTavolinView::GetPageOrigin()
+{
+    CRect rect;
+    GetClientRect(&rect);
+    CSize size = m_sizeTotal;
+    CWindowDC dc(this);
+    dc.SetMapMode(MapMode());
+    dc.LPtoDP(&size);
+    return {(rect.Width() - size.cx) / 2, std::max(rect.Height(), size.cy)};
+}
+
+CPoint CTavolinView::CalcCellTopLeft(int i, int x0, int y, int Hp, int V, int a, int d)
+{
+    if (a <= 0 || d <= 0)
+        return {x0, y};
+    return {x0 + Hp * (i % a), y - V * ((i / a) % d)};
+}
+
+CPoint CTavolinView::GetCellTopLeft(int i, int x0, int y, int Hp, int V, int a, int d)
+{
+    return CalcCellTopLeft(i, x0, y, Hp, V, a, d);
+}
+
+void CTavolinView::UpdateRulersInfo(int nCode, CPoint ptScrollPos, CPoint ptMousePos)
+{
+    CTavolinDoc* pDoc = GetDocument();
+    if (m_pFrame == nullptr || pDoc == nullptr)
+        return;
+    // The page's left edge in logical units of the window, without the scroll offset.
+    CPoint ptLeft(GetPageOrigin().x, 0);
+    CWindowDC dc(this);
+    dc.SetMapMode(MapMode());
+    dc.DPtoLP(&ptLeft);
+    RulerInfo info;
+    info.nCode = nCode;
+    info.ptScrollPos = ptScrollPos;
+    info.ptMousePos = ptMousePos;
+    info.sizeTotal = m_sizeTotal;
+    info.fZoomFactor = pDoc->m_fZoomFactor;
+    info.nPageLeft = ptLeft.x;
+    info.nPageRight = ptLeft.x + m_sizeTotal.cx;
+    info.nPageCount = pDoc->m_LabelStock.GetPageCount(int(pDoc->m_BarCodeList.size()));
+    m_pFrame->UpdateRulersInfo(info);
+}
+
+CTavolinView::SheetGeometry CTavolinView::Geometry(CDC* pDC) const
+{
+    const CTavolinDoc* pDoc = GetDocument();
+    const BOOL bInch = CAppOptions::Get().GetUserInch();
+    const CLabelStock& stock = pDoc->m_LabelStock;
+    SheetGeometry g{};
+    g.pUnit = bInch ? &kInch : &kCentimetre;
+    g.bPrinting = pDC->IsPrinting();
+    g.fZoom = g.bPrinting ? 1.0f : pDoc->m_fZoomFactor;
+    g.z = g.fZoom;
+    const CSize page = stock.GetPageSize(bInch);
+    g.W = page.cx;
+    g.H = page.cy;
+    g.P = stock.GetPageCount(int(pDoc->m_BarCodeList.size()));
+    g.a = stock.nAcrossNum;
+    g.d = stock.nDownNum;
+    g.Hp = stock.GetHorPitch(bInch);
+    g.V = stock.GetVerPitch(bInch);
+    g.S = stock.GetSideMargin(bInch);
+    g.T = stock.GetTopMargin(bInch);
+    g.nLabelW = stock.GetLabelWidth(bInch);
+    g.nLabelH = stock.GetLabelHeight(bInch);
+    g.L = 0;
+    return g;
+}
+
+void CTavolinView::OnDraw(CDC* pDC)
+{
+    if (GetDocument() == nullptr)
+        return;
+    CPen penGrid(PS_DOT, 3, kBlack);
+    CPen* pOldPen = pDC->SelectObject(&penGrid);
+    SheetGeometry g = Geometry(pDC);
+    pDC->SetMapMode(g.pUnit->nMapMode);
+
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    const CPoint ptOrigin = GetPageOrigin();
+    if (!g.bPrinting && ptOrigin.x > 0) {
+        // The page's left edge: the right edge of the left band.
+        CPoint ptLeft(ptOrigin.x, 0);
+        pDC->DPtoLP(&ptLeft);
+        g.L = ptLeft.x;
+    }
+    g.x0 = int(g.L / g.z + g.S);
+    g.y0 = -g.T;
+
+    // What the exposed area shows, in logical units from its lower to its upper edge.
+    CRect rcVisible;
+    pDC->GetClipBox(&rcVisible);
+    rcVisible.NormalizeRect();
+    // A few pixels more: a line on the edge lands on the pixel its logical position rounds to.
+    CSize sizeMargin(4, 4);
+    pDC->DPtoLP(&sizeMargin);
+    rcVisible.InflateRect(sizeMargin.cx, sizeMargin.cy);
+
+    if (!g.bPrinting)
+        DrawSurround(pDC, g, rcClient, ptOrigin, rcVisible);
+    DrawGrid(pDC, g, rcVisible);
+    DrawLabels(pDC, g, rcVisible);
+
+    pDC->SelectObject(pOldPen);
+    // The rulers follow every repaint.
+    UpdateRulersInfo(1, GetScrollPosition(), CPoint(0, 0));
+    UpdateRulersInfo(2, GetScrollPosition(), CPoint(0, 0));
+}
+
+void CTavolinView::DrawSurround(CDC* pDC, const SheetGeometry& g, const CRect& rcClient, CPoint ptOrigin,
+                                const CRect& rcVisible)
+{
+    const double z = g.z;
+    // The bands reach down to the painted height; only the client area shows them.
+    const int nBottom = std::min(ptOrigin.y, rcClient.bottom);
+    CBrush brBlack(kBlack);
+    if (ptOrigin.x > 0) {
+        CRect rcLeft(0, 0, ptOrigin.x, nBottom);
+        pDC->DPtoLP(&rcLeft);
+        pDC->FillRect(rcLeft, &m_brBackground);
+        CRect rcRight(rcClient.right - ptOrigin.x, 0, rcClient.right, nBottom);
+        pDC->DPtoLP(&rcRight);
+        pDC->FillRect(rcRight, &m_brBackground);
+        // The right shadow, beside the pages and the gaps alike.
+        if (g.HasSize()) {
+            rcRight.right = int(rcRight.left + g.pUnit->nShadow * z);
+            pDC->FillRect(rcRight, &brBlack);
+        }
+    }
+    // A page of no size has no page to draw, nor a gap or shadow under it.
+    if (!g.HasSize() || g.P <= 0)
+        return;
+
+    CRect rcBand(0, 0, rcClient.right, nBottom);
+    pDC->DPtoLP(&rcBand);
+    // Page k's band and shadow lie between its lower edge less the shadow and the top of its gap.
+    const double dPage = g.H * z;
+    const double dReach = (g.pUnit->nPageGap + g.pUnit->nShadow) * z + 2;
+    const long long kFirst = std::max(1LL, (long long)std::floor((-rcVisible.bottom - dReach) / dPage) - 1);
+    const long long kLast = std::min<long long>(g.P, (long long)std::ceil((-rcVisible.top + dReach) / dPage) + 1);
+    for (long long k = kFirst; k <= kLast; ++k) {
+        const double dTop = (-(double)g.H * k + g.pUnit->nPageGap) * z;
+        const double dBottom = -(double)g.H * k * z;
+        if (!FitsInt(dBottom - g.pUnit->nShadow * z))
+            break;
+        rcBand.top = int(dTop);
+        rcBand.bottom = int(dBottom);
+        pDC->FillRect(rcBand, &m_brBackground);
+        CRect rcShadow;
+        rcShadow.left = int(g.L + g.pUnit->nShadow * z);
+        rcShadow.top = rcBand.top;
+        rcShadow.right = int((rcShadow.left + m_sizeTotal.cx) + z * g.pUnit->dOverhang);
+        rcShadow.bottom = int(rcShadow.top - g.pUnit->nShadow * z);
+        pDC->FillRect(rcShadow, &brBlack);
+    }
+}
+
+void CTavolinView::DrawGrid(CDC* pDC, const SheetGeometry& g, const CRect& rcVisible)
+{
+    if (g.P <= 0)
+        return;
+    const double z = g.z;
+    const int sx = int((g.L / z + g.S) * z);
+    const int nStepX = int(g.Hp * z);
+    const int nStepY = int(g.V * z);
+    const int nEndX = int(g.Hp * g.a * z + sx);
+    // Pages of no height lie on each other: one grid draws the same pixels as all of them.
+    long long pFirst = 0;
+    long long pLast = g.H > 0 ? g.P - 1 : 0;
+    if (g.H > 0) {
+        const double dPage = g.H * z;
+        pFirst = std::max(0LL, (long long)std::floor((-rcVisible.bottom - (g.T + (double)g.V * g.d) * z) / dPage) - 1);
+        pLast = std::min<long long>(g.P - 1, (long long)std::ceil((-rcVisible.top - g.T * z) / dPage) + 1);
+    }
+    for (long long p = pFirst; p <= pLast; ++p) {
+        const double dStart = (-(double)g.H * p - g.T) * z;
+        const double dEnd = dStart - (double)g.V * g.d * z;
+        if (!FitsInt(dEnd - 1))
+            break;
+        const int sy = int(dStart);
+        const int nEndY = int(sy - (double)g.V * g.d * z);
+        if (nEndY > rcVisible.bottom || sy < rcVisible.top)
+            continue;
+        int x = sx;
+        pDC->MoveTo(x, sy);
+        pDC->LineTo(x, nEndY);
+        for (int c = 0; c < g.a; ++c) {
+            x += nStepX;
+            pDC->MoveTo(x, sy);
+            pDC->LineTo(x, nEndY);
+        }
+        int y = sy;
+        pDC->MoveTo(sx, y);
+        pDC->LineTo(nEndX, y);
+        for (int r = 0; r < g.d; ++r) {
+            y -= nStepY;
+            pDC->MoveTo(sx, y);
+            pDC->LineTo(nEndX, y);
+        }
+    }
+}
+
+void CTavolinView::DrawLabels(CDC* pDC, const SheetGeometry& g, const CRect& rcVisible)
+{
+    CTavolinDoc* pDoc = GetDocument();
+    const auto& labels = pDoc->m_BarCodeList;
+    const long long n = (long long)labels.size();
+    const long long nPerPage = (long long)g.a * g.d;
+    if (n == 0 || nPerPage <= 0)
+        return;
+    const double z = g.z;
+    // Each label is drawn into its own size at its cell of the pitch grid; a label draws within its cell
+    // (turned about its centre when rotated), which this reach covers on every side.
+    const long long nReach = (long long)std::abs(g.nLabelW) + std::abs(g.nLabelH);
+    auto drawAt = [&](CBarCode& code, long long j, bool bPageOriginKept) {
+        const long long page = j / nPerPage;
+        const long long i = j % nPerPage;
+        // The page's origin moves down a page where a page begins; a single label placed past its first
+        // cell stays on the first page's origin.
+        const long long y = bPageOriginKept && i != 0 ? g.y0 : g.y0 - page * (long long)g.H;
+        if (!FitsInt(y))
+            return;
+        const CPoint pt = GetCellTopLeft(int(i), g.x0, int(y), g.Hp, g.V, g.a, g.d);
+        const double dLeft = ((double)pt.x - nReach) * z;
+        const double dRight = ((double)pt.x + g.nLabelW + nReach) * z;
+        const double dTop = ((double)pt.y + nReach) * z;
+        const double dBottom = ((double)pt.y - g.nLabelH - nReach) * z;
+        if (dRight < rcVisible.left || dLeft > rcVisible.right || dTop < rcVisible.top || dBottom > rcVisible.bottom)
+            return;
+        if (!FitsInt(dTop) || !FitsInt(dBottom))
+            return;
+        code.Draw(pDC, pt, CSize(g.nLabelW, g.nLabelH), g.fZoom, 0);
+    };
+
+    if (n == 1) {
+        drawAt(*labels.front(), (long long)pDoc->GetSingleLabelIndex() - 1, true);
+        return;
+    }
+    // The labels of the pages whose cells can reach the exposed area.
+    long long jFirst = 0;
+    long long jEnd = n;
+    if (g.H > 0) {
+        const double dPage = g.H;
+        const double dLow = rcVisible.top / z;   // unzoomed, lower edge
+        const double dHigh = rcVisible.bottom / z; // unzoomed, upper edge
+        const double dDepth = g.T + (double)g.V * g.d + g.nLabelH + nReach;
+        const long long pFirst = std::max(0LL, (long long)std::floor((-dHigh - dDepth) / dPage) - 1);
+        const long long pLast = (long long)std::ceil((-dLow + g.T + nReach) / dPage) + 1;
+        jFirst = std::min(n, pFirst * nPerPage);
+        jEnd = std::min(n, std::max(jFirst, (pLast + 1) * nPerPage));
+    }
+    for (long long j = jFirst; j < jEnd; ++j)
+        drawAt(*labels[size_t(j)], j, false);
+}

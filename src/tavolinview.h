@@ -1,0 +1,78 @@
+#pragma once
+// The sheet view: every page of the document's label stock stacked from top to bottom, grey around and
+// between the pages with black shadows, the dotted grid of label cells, and each label drawn by its own
+// symbology object. One drawing serves the screen and the printer (CDC::IsPrinting tells them apart); the
+// page and cell geometry here is the one every other part of the program uses.
+//
+// Units: logical units of the display unit, 0.001 inch (MM_HIENGLISH) or 0.01 mm (MM_HIMETRIC), y upward,
+// so everything below the top of the sheet has a negative y. "Zoomed" is multiplied by the document's zoom
+// and truncated toward zero.
+//
+// A paint draws only the pages, cells, grid lines and labels that the exposed area touches: a sheet of a
+// thousand pages paints as fast as one of a single page, and the pixels are those of drawing everything.
+
+#include "framework/scrollview.h"
+#include "platform/dc.h"
+
+#include <QImage>
+
+class CChildFrame;
+class CLabelStock;
+class CTavolinDoc;
+
+class CTavolinView : public CScrollView {
+    Q_OBJECT
+public:
+    CTavolinView();
+    ~CTavolinView() override;
+
+    static const CRuntimeClass classCTavolinView;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    // The attached document, which is a CTavolinDoc; null once the view has left it.
+    CTavolinDoc* GetDocument() const;
+    CLabelStock& GetLabelStock() const;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Links the view to its frame, shows the rulers and takes the document's sizes.
+    void OnInitialUpdate() override;
+    // The sheet's size and scroll sizes, the rulers' record, a repaint: no drawing.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnDraw(CDC* pDC) override;
+    // The rulers' markers follow the mouse.
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+
+    // x: the centring offset of the sheet in client pixels, (client width - sheet width) / 2 truncated
+    // (negative for a sheet wider than the window); y: the height to paint, the larger of the client
+    // height and the sheet's height in pixels.
+    CPoint GetPageOrigin();
+    // The top-left corner of cell i of a page whose first label's top-left corner is (x0, y).
+    CPoint GetCellTopLeft(int i, int x0, int y, int Hp, int V, int a, int d);
+    static CPoint CalcCellTopLeft(int i, int x0, int y, int Hp, int V, int a, int d);
+    // Sends the rulers the record: code 1 vertical and 2 horizontal movement, 3 a mouse position.
+    void UpdateRulersInfo(int nCode, CPoint ptScrollPos, CPoint ptMousePos);
+
+    // The view's own printer copies (kept by the printing).
+    void* m_hDevMode = nullptr;
+    void* m_hDevNames = nullptr;
+    // The whole sheet, zoomed: (trunc(W x z), trunc(H x z) x pages), held to what a scroll bar can take.
+    CSize m_sizeTotal;
+    CChildFrame* m_pFrame = nullptr;
+    // The grey of the surround and of the gaps between pages.
+    CBrush m_brBackground;
+    // The carrier of an exported picture.
+    QImage m_image;
+    CPoint m_ptScrollStart;
+    CPoint m_ptMouseStart;
+    BOOL m_bMovePage = FALSE;
+    int m_nCurPage = 1;
+
+private:
+    struct SheetGeometry;
+    SheetGeometry Geometry(CDC* pDC) const;
+    void DrawSurround(CDC* pDC, const SheetGeometry& g, const CRect& rcClient, CPoint ptOrigin,
+                      const CRect& rcVisible);
+    void DrawGrid(CDC* pDC, const SheetGeometry& g, const CRect& rcVisible);
+    void DrawLabels(CDC* pDC, const SheetGeometry& g, const CRect& rcVisible);
+    int MapMode() const;
+};
