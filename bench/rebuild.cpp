@@ -1,5 +1,6 @@
-// Rebuilding a sheet of 10 000 labels, the label-stock read from the database included; the views are
-// told after every label, so the rebuild must stay linear in the number of labels.
+// Rebuilding a sheet of 1 000 to 100 000 labels again, as every edit of the design does, the label-stock
+// read from the database included; the views are told after every label, so the rebuild must stay linear
+// in the number of labels.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,7 +27,7 @@ void BM_Rebuild(benchmark::State& state)
         doc.CreateBarCodes(TRUE);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Rebuild)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

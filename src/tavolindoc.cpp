@@ -11,6 +11,7 @@
 #include "store/paperdatabase.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 
@@ -165,33 +166,42 @@ const std::string* RefusalOf(const ValueRule& rule, const std::string& strValue)
 }
 
 // The running text of label 2, 3, ...: the number that ends the value (its last four characters are
-// digits) counts up, or else a counter is appended to the unchanged value.
+// digits) counts up, or else a counter is appended to the unchanged value. Label after label the number
+// part is the last sum written out, so the sum itself is carried instead of reading that text back.
 class CValueNumbering {
 public:
     CValueNumbering(const std::string& strValue, int nInc)
-        : m_strValue(strValue), m_strRunning(strValue), m_nInc(nInc),
-          m_bSuffix(IsDigitRun(strValue, int(strValue.size()) - 4, 4) != 0)
-    {
-    }
-
-    std::string Next()
+        : m_strValue(strValue), m_nInc(nInc), m_bSuffix(IsDigitRun(strValue, int(strValue.size()) - 4, 4) != 0)
     {
         if (m_bSuffix) {
-            IncrementNumberSuffix(m_strRunning, m_nInc, int(m_strValue.size()) - 4);
-            return m_strRunning;
+            // IncrementNumberSuffix leaves an empty value as it is.
+            m_bKeep = strValue.empty();
+            const size_t nPos = strValue.size() > 4 ? strValue.size() - 4 : 0;
+            m_strValue.resize(nPos);
+            for (size_t i = nPos; i < strValue.size(); ++i)
+                m_nNumber = m_nNumber * 10 + (strValue[i] - '0');
         }
-        // The counter holds at the ends of the int range instead of overflowing.
-        long long next = (long long)m_nCounter + m_nInc;
-        m_nCounter = int(std::clamp(next, (long long)INT_MIN, (long long)INT_MAX));
-        return m_strValue + std::to_string(m_nCounter);
+    }
+
+    // The next label's text into strOut.
+    void Next(std::string& strOut)
+    {
+        // The number holds at the ends of the int range instead of overflowing.
+        m_nNumber = std::clamp(m_nNumber + m_nInc, (long long)INT_MIN, (long long)INT_MAX);
+        char digits[24];
+        char* pEnd = std::to_chars(digits, digits + sizeof digits, m_nNumber).ptr;
+        strOut.assign(m_strValue);
+        if (!m_bKeep)
+            strOut.append(digits, size_t(pEnd - digits));
     }
 
 private:
-    std::string m_strValue;
-    std::string m_strRunning;
+    std::string m_strValue; // the unchanging part of every label's text
     int m_nInc;
     bool m_bSuffix;
-    int m_nCounter = 0;
+    bool m_bKeep = false;
+    // The ending number in the suffix form, else the counter.
+    long long m_nNumber = 0;
 };
 
 } // namespace
@@ -246,48 +256,73 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
     }
 
     // The barcode value of every label, numbered before anything is thrown away: numbering can carry a
-    // value out of the rules that the design value meets.
+    // value out of the rules that the design value meets. Only a symbology with rules needs them all.
     std::vector<std::string> values;
-    if (!m_bBarCodeFromDB) {
-        CValueNumbering value(s.strMsgValue, s.nBarCodeInc);
-        values.reserve(size_t(std::max(s.nQuanlity, 0)));
-        for (int i = 1; i <= s.nQuanlity; ++i)
-            values.push_back(s.nBarCodeInc != 0 && i >= 2 ? value.Next() : s.strMsgValue);
+    if (!m_bBarCodeFromDB && s.nBarCodeInc != 0 && FindValueRule(s.eSymbo)) {
+        CValueNumbering numbering(s.strMsgValue, s.nBarCodeInc);
+        values.resize(size_t(std::max(s.nQuanlity, 0)));
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i == 0)
+                values[i] = s.strMsgValue;
+            else
+                numbering.Next(values[i]);
+        }
         if (!IsValidNumbering(values, s.eSymbo))
             return;
     }
 
+    // The old labels are overwritten rather than deleted where they can be: each one is made to hold the
+    // design exactly as a new copy of it would, and keeps the storage of its texts, so that a keystroke in
+    // a sheet of 100 000 labels costs no allocation a label.
+    std::vector<std::unique_ptr<CBarCode>> reusable;
+    reusable.swap(m_BarCodeList);
     DeleteContents();
 
+    CValueNumbering value(s.strMsgValue, s.nBarCodeInc);
     CValueNumbering field2(s.strUserField2, s.nUserField2Inc);
 
     CPaperDatabase database;
     database.GetLabel(&m_LabelStock, s.nPaperID);
 
+    // The labels differ only in their index and texts: one object is set up from the design and copied
+    // for each label, so that a large sheet costs a few small allocations a label.
+    std::unique_ptr<CBarCode> design = CreateBarCode(s.eSymbo);
+    design->bShowText = s.bShowMsg != 0;
+    design->bBold = s.bBold;
+    design->bItalic = BYTE(s.bItalic & 0xFF);
+    design->bUnderline = BYTE(s.bUnderline & 0xFF);
+    design->eHorAlign = s.eAlign;
+    design->strFontFaceName = s.strFaceName;
+    // Held to the sizes that fonts have: a size from a hand-edited file or typed into a bar, ten million
+    // points or a negative one, reaches no label.
+    design->nFontWeight = UINT(std::clamp(s.nFontSize, kMinFontPointSize, kMaxFontPointSize));
+    design->fRotation = m_fAngle;
+    design->strUserField1 = s.strUserField1;
+    design->strMsg = s.strMsgValue;
+    design->strUserField2 = s.strUserField2;
+
     m_BarCodeList.reserve(size_t(std::max(s.nQuanlity, 0)));
     for (int i = 1; i <= s.nQuanlity; ++i) {
-        std::unique_ptr<CBarCode> code = CreateBarCode(s.eSymbo);
-        code->bShowText = s.bShowMsg != 0;
-        code->bBold = s.bBold;
-        code->bItalic = BYTE(s.bItalic & 0xFF);
-        code->bUnderline = BYTE(s.bUnderline & 0xFF);
-        code->eHorAlign = s.eAlign;
-        code->strFontFaceName = s.strFaceName;
-        // Held to the sizes that fonts have: a size from a hand-edited file or typed into a bar, ten
-        // million points or a negative one, reaches no label.
-        code->nFontWeight = UINT(std::clamp(s.nFontSize, kMinFontPointSize, kMaxFontPointSize));
-        code->fRotation = m_fAngle;
-        code->strUserField1 = s.strUserField1;
+        std::unique_ptr<CBarCode> code;
+        if (size_t(i - 1) < reusable.size() && AssignBarCode(*reusable[size_t(i - 1)], *design)) {
+            code = std::move(reusable[size_t(i - 1)]);
+        } else {
+            reusable.clear(); // all old labels are of one class: another symbology reuses none of them
+            code = CopyBarCode(*design);
+        }
         code->nIndex = s.nQuanlity == 1 ? GetSingleLabelIndex() : i;
 
-        code->strMsg = m_bBarCodeFromDB ? m_lstBarCodeValues[size_t(i - 1)] : std::move(values[size_t(i - 1)]);
+        if (m_bBarCodeFromDB)
+            code->strMsg = m_lstBarCodeValues[size_t(i - 1)];
+        else if (!values.empty())
+            code->strMsg = std::move(values[size_t(i - 1)]);
+        else if (s.nBarCodeInc != 0 && i >= 2)
+            value.Next(code->strMsg);
 
         if (m_bUserField2FromDB)
             code->strUserField2 = m_lstUserField2Values[size_t(i - 1)];
         else if (s.nUserField2Inc != 0 && i >= 2)
-            code->strUserField2 = field2.Next();
-        else
-            code->strUserField2 = s.strUserField2;
+            field2.Next(code->strUserField2);
 
         m_BarCodeList.push_back(std::move(code));
         if (bSetModified)

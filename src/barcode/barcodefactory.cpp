@@ -20,6 +20,7 @@
 #include "barcode/upce.h"
 
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -30,6 +31,21 @@ std::unique_ptr<CBarCode> Variant(F T::*field, std::type_identity_t<F> value)
     auto code = std::make_unique<T>();
     (*code).*field = value;
     return code;
+}
+
+// Every class of the factory, the stacked ones that the bars offer first.
+template <class F>
+bool ForOwnClass(const CBarCode& code, F&& f)
+{
+    return [&]<class... T>(std::type_identity<T>...) {
+        return ((typeid(code) == typeid(T) && (f(static_cast<const T&>(code)), true)) || ...);
+    }(std::type_identity<CBarCodePdf417>{}, std::type_identity<CBarCodeCode16K>{}, std::type_identity<CBarCodeCode39>{},
+      std::type_identity<CBarCodeCode93>{}, std::type_identity<CBarCodeCode39Ext>{},
+      std::type_identity<CBarCodeCode128>{}, std::type_identity<CBarCodeUccEan128>{},
+      std::type_identity<CBarCodeUpcA>{}, std::type_identity<CBarCodeUpcE>{}, std::type_identity<CBarCodeEan>{},
+      std::type_identity<CBarCodeCodabar>{}, std::type_identity<CBarCodeCode11>{},
+      std::type_identity<CBarCodeIndustrial25>{}, std::type_identity<CBarCodeInterleaved25>{},
+      std::type_identity<CBarCodeMatrix25>{}, std::type_identity<CBarCodeMsi>{}, std::type_identity<CBarCodePostnet>{});
 }
 
 } // namespace
@@ -64,4 +80,18 @@ std::unique_ptr<CBarCode> CreateBarCode(int eSymbolType)
     default:
         return std::make_unique<CBarCodePdf417>();
     }
+}
+
+std::unique_ptr<CBarCode> CopyBarCode(const CBarCode& code)
+{
+    std::unique_ptr<CBarCode> copy;
+    ForOwnClass(code, [&]<class T>(const T& original) { copy = std::make_unique<T>(original); });
+    return copy;
+}
+
+BOOL AssignBarCode(CBarCode& target, const CBarCode& code)
+{
+    if (typeid(target) != typeid(code))
+        return FALSE;
+    return ForOwnClass(code, [&]<class T>(const T& original) { static_cast<T&>(target) = original; }) ? TRUE : FALSE;
 }

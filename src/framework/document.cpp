@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace {
@@ -94,11 +95,22 @@ void CDocument::OnChangedViewList()
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
 {
-    // A view's update may make or destroy views; walk a copy.
-    const std::vector<CView*> views = m_viewList;
-    for (CView* pView : views)
-        if (pView != pSender && std::find(m_viewList.begin(), m_viewList.end(), pView) != m_viewList.end())
-            pView->OnUpdate(pSender, lHint, pHint);
+    // A view's update may make or destroy views; walk a copy. A rebuild updates the views after every
+    // label, so the copy of the usual few views stays off the heap.
+    auto update = [&](CView* const* ppViews, size_t nViews) {
+        for (size_t i = 0; i < nViews; ++i)
+            if (ppViews[i] != pSender && std::find(m_viewList.begin(), m_viewList.end(), ppViews[i]) != m_viewList.end())
+                ppViews[i]->OnUpdate(pSender, lHint, pHint);
+    };
+    constexpr size_t kFewViews = 8;
+    if (m_viewList.size() <= kFewViews) {
+        std::array<CView*, kFewViews> views{};
+        std::copy(m_viewList.begin(), m_viewList.end(), views.begin());
+        update(views.data(), m_viewList.size());
+    } else {
+        const std::vector<CView*> views = m_viewList;
+        update(views.data(), views.size());
+    }
 }
 
 void CDocument::DeleteContents() {}

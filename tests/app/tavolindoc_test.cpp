@@ -4,6 +4,7 @@
 #include "mainfrm.h"
 #include "platform/shell.h"
 #include "resource.h"
+#include "support/labelstate.h"
 #include "support/tempinidir.h"
 #include "tavolindoc.h"
 
@@ -450,4 +451,66 @@ TEST_F(DocumentTest, TheLabelStockIsReadAgainByItsId)
     EXPECT_EQ(frame.GetPaneText(ID_INDICATOR_LABEL), defaults.strBrand + "-" + defaults.strLabelName);
     EXPECT_EQ(frame.GetPaneText(ID_INDICATOR_PAGE),
               "Page: 1/" + std::to_string(defaults.GetPageCount(int(doc.m_BarCodeList.size()))));
+}
+
+// A rebuild over labels that were drawn (and so hold what their drawing computed) makes the labels that a
+// new document makes of the same design: the same classes, texts, indexes and pixels, as the sheet grows,
+// shrinks or changes its symbology.
+TEST_F(DocumentTest, ARebuildOverDrawnLabelsMakesWhatANewDocumentMakes)
+{
+    struct Case { int typeBefore, quantityBefore, typeAfter, quantityAfter; };
+    const Case cases[] = {{23, 5, 23, 3}, {23, 2, 23, 4}, {23, 3, 1, 3}, {24, 3, 24, 3}, {1, 4, 24, 2}};
+    for (const auto& c : cases) {
+        doc.m_LabelSettings.eSymbo = c.typeBefore;
+        doc.m_LabelSettings.strMsgValue = "OLD0001";
+        doc.m_LabelSettings.nBarCodeInc = 1;
+        doc.m_LabelSettings.nQuanlity = c.quantityBefore;
+        doc.CreateBarCodes(FALSE);
+        for (auto& code : doc.m_BarCodeList)
+            DrawnLabel(*code);
+
+        CTavolinDoc fresh;
+        for (CTavolinDoc* d : {&doc, &fresh}) {
+            d->m_LabelSettings.nPaperID = kMissingStock;
+            d->m_LabelSettings.eSymbo = c.typeAfter;
+            d->m_LabelSettings.strMsgValue = "NEW9998";
+            d->m_LabelSettings.nBarCodeInc = 1;
+            d->m_LabelSettings.nQuanlity = c.quantityAfter;
+            d->m_LabelSettings.strUserField2 = "user text 2 longer than its default";
+            d->m_LabelSettings.nUserField2Inc = -1;
+            d->CreateBarCodes(FALSE);
+        }
+        ASSERT_EQ(doc.m_BarCodeList.size(), size_t(c.quantityAfter));
+        ASSERT_EQ(fresh.m_BarCodeList.size(), size_t(c.quantityAfter));
+        for (size_t i = 0; i < fresh.m_BarCodeList.size(); ++i) {
+            CBarCode& reused = *doc.m_BarCodeList[i];
+            CBarCode& made = *fresh.m_BarCodeList[i];
+            const std::string context = std::to_string(c.typeBefore) + " -> " + std::to_string(c.typeAfter) +
+                                        " label " + std::to_string(i);
+            ExpectSameLabelState(reused, made, context);
+            EXPECT_EQ(DrawnLabel(reused), DrawnLabel(made)) << context;
+        }
+        EXPECT_EQ(Values().back(), "NEW" + std::to_string(9998 + c.quantityAfter - 1));
+    }
+}
+
+// The numbering of texts that are long, empty or all digits, label after label.
+TEST_F(DocumentTest, NumberingOfLongEmptyAndDigitValues)
+{
+    struct Case { const char* value; int inc, quantity; Strings expected; };
+    const Case cases[] = {
+        {"", 3, 3, {"", "", ""}}, // an empty value has no number to count
+        {"A long value of labels 0099", 1, 3,
+         {"A long value of labels 0099", "A long value of labels 100", "A long value of labels 101"}},
+        {"9999", 1, 2, {"9999", "10000"}},
+        {"0", -1, 3, {"0", "-1", "-2"}},
+        {"12ab", 1, 2, {"12ab", "12ab1"}},
+    };
+    for (const auto& c : cases) {
+        doc.m_LabelSettings.strMsgValue = c.value;
+        doc.m_LabelSettings.nBarCodeInc = c.inc;
+        doc.m_LabelSettings.nQuanlity = c.quantity;
+        doc.CreateBarCodes(FALSE);
+        EXPECT_EQ(Values(), c.expected) << "'" << c.value << "'";
+    }
 }

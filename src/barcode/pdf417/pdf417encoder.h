@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "barcode/pdf417/pdf417codewords.h"
 #include "barcode/pdf417/pdf417segmentlist.h"
 
 class CPdf417Encoder
@@ -24,7 +25,7 @@ public:
 
     int nRows = 0;
     int nCols = 0;
-    std::array<int, 928> anCodewords{};
+    CPdf417Codewords anCodewords;
     int nCodewords = 0;
     int nWritePos = 0;
     int bError = 0;
