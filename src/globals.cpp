@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 
+#include <charconv>
 #include <climits>
 #include <cstdint>
 
@@ -90,6 +91,26 @@ void TrimToTwoDecimals(std::string& text)
     size_t p = text.find('.');
     if (p != std::string::npos && text.size() > p + 3)
         text.resize(p + 3);
+}
+
+float ReadDecimal(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r')))
+        s.remove_prefix(1);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    double d = 0;
+    if (std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general).ec != std::errc())
+        return 0;
+    return float(d);
+}
+
+std::string FormatFixed(double value)
+{
+    // Qt takes the locale from the environment, where printf would write a decimal comma.
+    char buffer[512];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 void SetComboDroppedWidth(QComboBox* pComboBox)

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 class QComboBox;
 
@@ -19,6 +20,12 @@ float SnapZoom(float fZoom);
 
 // Cuts a decimal text two digits after its first '.', without rounding.
 void TrimToTwoDecimals(std::string& text);
+
+// A decimal text as the C run-time's atof reads it, whatever the locale: blanks, a sign, a decimal number
+// up to the first character that belongs to none; text without a number gives 0.
+float ReadDecimal(std::string_view text);
+// A number in printf's "%f" form (six decimals) with a decimal point in every locale.
+std::string FormatFixed(double value);
 
 // Makes the drop-down list as wide as the widest item.
 void SetComboDroppedWidth(QComboBox* pComboBox);

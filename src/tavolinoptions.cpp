@@ -1,29 +1,10 @@
 #include "tavolinoptions.h"
 
+#include "globals.h"
 #include "store/inifile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string_view>
-
-namespace {
-
-// The text as the C run-time's atof reads it, but without regard to the locale, which Qt takes from
-// the environment: blanks, a sign, a decimal number; text that is no number gives 0.
-float ReadDecimal(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r')))
-        s.remove_prefix(1);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    double d = 0;
-    if (std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general).ec != std::errc())
-        return 0;
-    return float(d);
-}
-
-} // namespace
 
 CTavolinOptions::CTavolinOptions()
     : m_bUserInch(FALSE), m_bPrintGrid(FALSE), m_nAdjustX(0), m_nAdjustY(0), m_nPdf417ErrorLevel(0),
@@ -46,16 +27,36 @@ void CTavolinOptions::LoadOptions()
     m_nAdjustY = AdjustmentToHiMetric(strAdjust, m_bUserInch);
 }
 
-int CTavolinOptions::AdjustmentToHiMetric(const std::string& strAdjust, BOOL bUserInch)
+namespace {
+
+// Printing multiplies the adjustment by 1000 again; a number past this range (or one that is no finite
+// number) must not overflow it.
+constexpr float kLimit = 2147483.0f;
+
+float HiMetric(float fAdjust, BOOL bUserInch)
 {
-    float fAdjust = ReadDecimal(strAdjust);
     if (bUserInch)
         fAdjust *= 2.54; // to centimetres
-    float fHiMetric = fAdjust * 1000;
-    // Printing multiplies the adjustment by 1000 again; a hand-edited number past that range (or one
-    // that is no finite number) must not overflow it.
-    constexpr float kLimit = 2147483.0f;
+    return fAdjust * 1000;
+}
+
+} // namespace
+
+int CTavolinOptions::AdjustmentToHiMetric(const std::string& strAdjust, BOOL bUserInch)
+{
+    return AdjustmentToHiMetric(ReadDecimal(strAdjust), bUserInch);
+}
+
+int CTavolinOptions::AdjustmentToHiMetric(float fAdjust, BOOL bUserInch)
+{
+    float fHiMetric = HiMetric(fAdjust, bUserInch);
     if (!std::isfinite(fHiMetric))
         return 0;
     return int(std::clamp(fHiMetric, -kLimit, kLimit));
+}
+
+BOOL CTavolinOptions::IsAdjustmentInRange(float fAdjust, BOOL bUserInch)
+{
+    float fHiMetric = HiMetric(fAdjust, bUserInch);
+    return std::isfinite(fHiMetric) && std::fabs(fHiMetric) <= kLimit ? TRUE : FALSE;
 }

@@ -17,6 +17,9 @@ public:
     // A printer adjustment typed in the unit of "UserInch" (non-zero: inches, else centimetres) as
     // 0.01 mm, truncated toward zero.
     static int AdjustmentToHiMetric(const std::string& strAdjust, BOOL bUserInch);
+    static int AdjustmentToHiMetric(float fAdjust, BOOL bUserInch);
+    // Whether the adjustment's 0.01 mm stay within what printing can take, so that none is cut.
+    static BOOL IsAdjustmentInRange(float fAdjust, BOOL bUserInch);
 
     BOOL GetUserInch() const override { return m_bUserInch; }
     int GetPdf417ErrorLevel() const override { return m_nPdf417ErrorLevel; }

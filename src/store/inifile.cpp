@@ -104,14 +104,14 @@ void CIniFile::GetString(const std::string& strSection, const std::string& strKe
     GetPrivateProfileString(strSection, strKey, "", strValue, kTextBuffer, GetIniPath());
 }
 
-void CIniFile::WriteInt(const std::string& strSection, const std::string& strKey, int nValue)
+BOOL CIniFile::WriteInt(const std::string& strSection, const std::string& strKey, int nValue)
 {
-    WritePrivateProfileString(strSection, strKey, std::to_string(nValue), GetIniPath());
+    return WritePrivateProfileString(strSection, strKey, std::to_string(nValue), GetIniPath());
 }
 
-void CIniFile::WriteString(const std::string& strSection, const std::string& strKey, const std::string& strValue)
+BOOL CIniFile::WriteString(const std::string& strSection, const std::string& strKey, const std::string& strValue)
 {
-    WritePrivateProfileString(strSection, strKey, strValue, GetIniPath());
+    return WritePrivateProfileString(strSection, strKey, strValue, GetIniPath());
 }
 
 int CIniFile::LoadBarCodeHistory(std::vector<std::string>& lstValues)

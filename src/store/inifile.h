@@ -30,8 +30,9 @@ public:
     int GetInt(const std::string& strSection, const std::string& strKey);
     // Empty text when missing; at most 127 characters.
     void GetString(const std::string& strSection, const std::string& strKey, std::string& strValue);
-    void WriteInt(const std::string& strSection, const std::string& strKey, int nValue);
-    void WriteString(const std::string& strSection, const std::string& strKey, const std::string& strValue);
+    // FALSE when the file could not be written (read-only file or folder, a full disk).
+    BOOL WriteInt(const std::string& strSection, const std::string& strKey, int nValue);
+    BOOL WriteString(const std::string& strSection, const std::string& strKey, const std::string& strValue);
 
     // Fill the list newest first; the count read when at least one entry was read, else -1.
     int LoadBarCodeHistory(std::vector<std::string>& lstValues);
