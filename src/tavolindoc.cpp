@@ -208,13 +208,13 @@ private:
 
 const CRuntimeClass CTavolinDoc::classCTavolinDoc = {"CTavolinDoc", 0xFFFF, &CreateObjectOf<CTavolinDoc>};
 
-CTavolinDoc::CTavolinDoc() = default;
+CTavolinDoc::CTavolinDoc() { AddDocumentCommands(); }
 
 CTavolinDoc::~CTavolinDoc() = default;
 
 const CRuntimeClass* CTavolinDoc::GetRuntimeClass() const { return &classCTavolinDoc; }
 
-void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
+BOOL CTavolinDoc::CreateBarCodes(BOOL bSetModified)
 {
     CWaitCursor wait;
     CLabelSettings& s = m_LabelSettings;
@@ -241,7 +241,7 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
                    "The quantity of labels is too large, which can't be laid out. The quantity can only be up to " +
                        std::to_string(kMaxLabels) + ".",
                    kAppTitle, MB_OK | MB_ICONINFORMATION);
-        return;
+        return FALSE;
     }
 
     if (m_bBarCodeFromDB) {
@@ -249,10 +249,10 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
             m_bBarCodeFromDB = FALSE;
             if (CMainFrame* pFrame = CMainFrame::Get())
                 pFrame->EnableBarcodeIncQuantity(TRUE);
-            return;
+            return FALSE;
         }
     } else if (!IsValidValue(s.strMsgValue, s.eSymbo)) {
-        return;
+        return FALSE;
     }
 
     // The barcode value of every label, numbered before anything is thrown away: numbering can carry a
@@ -268,7 +268,7 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
                 numbering.Next(values[i]);
         }
         if (!IsValidNumbering(values, s.eSymbo))
-            return;
+            return FALSE;
     }
 
     // The old labels are overwritten rather than deleted where they can be: each one is made to hold the
@@ -331,6 +331,7 @@ void CTavolinDoc::CreateBarCodes(BOOL bSetModified)
     }
 
     UpdateStatusBar();
+    return TRUE;
 }
 
 BOOL CTavolinDoc::IsInCharset(const std::string& strValue, const std::string& strCharset)

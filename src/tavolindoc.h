@@ -25,8 +25,9 @@ public:
     static const CRuntimeClass classCTavolinDoc;
 
     // Validates the value, throws the old objects away, reloads the label stock and makes one object per
-    // label; marks the document modified when asked.
-    void CreateBarCodes(BOOL bSetModified);
+    // label; marks the document modified when asked. FALSE when the design was refused and the old sheet
+    // stays.
+    BOOL CreateBarCodes(BOOL bSetModified);
     void UpdateBarsFromDoc();
     void UpdateStatusBar();
     void SyncValueSourceControls();
@@ -54,10 +55,40 @@ public:
     std::vector<std::string> m_lstUserField2Values;
     BOOL m_bVetoClose = FALSE;
 
+    // The document's commands: zoom, rotation and the import of values from a database.
+    void OnToolsZoomIn();
+    void OnUpdateToolsZoomIn(CCmdUI* pCmdUI);
+    void OnToolsZoomOut();
+    void OnUpdateToolsZoomOut(CCmdUI* pCmdUI);
+    void OnZoom12_5();
+    void OnUpdateZoom12_5(CCmdUI* pCmdUI);
+    void OnZoom25();
+    void OnUpdateZoom25(CCmdUI* pCmdUI);
+    void OnZoom50();
+    void OnUpdateZoom50(CCmdUI* pCmdUI);
+    void OnZoom100();
+    void OnUpdateZoom100(CCmdUI* pCmdUI);
+    void OnZoom200();
+    void OnUpdateZoom200(CCmdUI* pCmdUI);
+    void OnZoom400();
+    void OnUpdateZoom400(CCmdUI* pCmdUI);
+    void OnZoomCustom();
+    void OnUpdateZoomCustom(CCmdUI* pCmdUI);
+    void OnToolsRotateLeft();
+    void OnToolsRotateRight();
+    void OnFileImportDb();
+
 private:
     // The values of labels 2, 3, ... (values[0] is the design value) against the rules of the symbology,
     // with the design value's length for the symbologies of a fixed number of digits; the first label
     // that fails is named in the refusal.
     BOOL IsValidNumbering(const std::vector<std::string>& values, int eSymbolType);
+    void AddDocumentCommands();
+    // After a zoom or a rotation whose rebuild refused the design: the views draw at the document's zoom,
+    // not the objects', so they and the status bar follow all the same.
+    void ShowRefusedRebuild();
+    void SetZoom(float fZoom);
+    void Rotate(float fDegrees);
+
     void ShowRefusal(const std::string& strMessage, const char* pszCaption);
 };
