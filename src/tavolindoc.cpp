@@ -302,6 +302,10 @@ BOOL CTavolinDoc::CreateBarCodes(BOOL bSetModified)
     design->strUserField2 = s.strUserField2;
 
     m_BarCodeList.reserve(size_t(std::max(s.nQuanlity, 0)));
+    struct LabelsToCome {
+        int& n;
+        ~LabelsToCome() { n = 0; }
+    } toCome{m_nLabelsToCome};
     for (int i = 1; i <= s.nQuanlity; ++i) {
         std::unique_ptr<CBarCode> code;
         if (size_t(i - 1) < reusable.size() && AssignBarCode(*reusable[size_t(i - 1)], *design)) {
@@ -327,6 +331,7 @@ BOOL CTavolinDoc::CreateBarCodes(BOOL bSetModified)
         m_BarCodeList.push_back(std::move(code));
         if (bSetModified)
             SetModifiedFlag(TRUE);
+        m_nLabelsToCome = s.nQuanlity - i;
         UpdateAllViews(nullptr);
     }
 

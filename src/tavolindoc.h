@@ -35,6 +35,10 @@ public:
     BOOL AreValidValues(const std::vector<std::string>& values, int nCount, int eSymbolType);
     BOOL IsInCharset(const std::string& strValue, const std::string& strCharset);
     int GetSingleLabelIndex() const;
+    // TRUE while a rebuild updates the views with labels still to make after the current one: the views
+    // can leave their sizes to the rebuild's last update, so that a sheet of 100 000 labels is laid out
+    // once rather than once a label.
+    BOOL HasLabelsToCome() const { return m_nLabelsToCome > 0 ? TRUE : FALSE; }
     void DeleteContents() override;
 
     // The five status-bar texts of the design as it stands: label stock, unit, angle, zoom, page.
@@ -79,6 +83,7 @@ public:
     void OnFileImportDb();
 
 private:
+    int m_nLabelsToCome = 0;
     // The values of labels 2, 3, ... (values[0] is the design value) against the rules of the symbology,
     // with the design value's length for the symbologies of a fixed number of digits; the first label
     // that fails is named in the refusal.

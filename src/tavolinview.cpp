@@ -86,6 +86,9 @@ void CTavolinView::OnUpdate(CView*, LPARAM, CObject*)
     CTavolinDoc* pDoc = GetDocument();
     if (pDoc == nullptr)
         return;
+    // A rebuild updates the views after every label; the sheet is laid out and repainted by its last one.
+    if (pDoc->HasLabelsToCome())
+        return;
     const BOOL bInch = CAppOptions::Get().GetUserInch();
     const CLabelStock& stock = pDoc->m_LabelStock;
     const CSize page = stock.GetPageSize(bInch);

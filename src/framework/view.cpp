@@ -158,6 +158,10 @@ void CView::InvalidateRect(const CRect* lpRect, BOOL bErase)
 {
     const QRect rect = lpRect ? QRect(lpRect->left, lpRect->top, lpRect->Width(), lpRect->Height())
                               : viewport()->rect();
+    const bool bWhole = bErase && rect.contains(viewport()->rect());
+    if (bWhole && m_bWholeInvalid)
+        return;
+    m_bWholeInvalid = bWhole;
     if (bErase)
         m_rgnNoErase -= rect;
     else
@@ -179,6 +183,7 @@ void CView::Render(QPainter& painter, const QRegion& region)
 {
     const QRegion erase = region - m_rgnNoErase;
     m_rgnNoErase = QRegion();
+    m_bWholeInvalid = false;
     if (!erase.isEmpty()) {
         painter.setClipRegion(erase);
         CDC dc(&painter, GetScreenCaps(), FALSE);
@@ -226,6 +231,7 @@ void CView::paintEvent(QPaintEvent* event)
 
 void CView::resizeEvent(QResizeEvent* event)
 {
+    m_bWholeInvalid = false;
     QAbstractScrollArea::resizeEvent(event);
     if (m_bSurface)
         GetDrawingSurface(); // a surface of the new size, drawn whole
@@ -234,6 +240,7 @@ void CView::resizeEvent(QResizeEvent* event)
 
 void CView::scrollContentsBy(int dx, int dy)
 {
+    m_bWholeInvalid = false;
     if (m_bSurface) {
         m_rgnSurfaceInvalid = QRegion(m_surface.rect());
         viewport()->update();

@@ -147,4 +147,7 @@ private:
     bool m_bSurface = false;
     QImage m_surface;
     QRegion m_rgnSurfaceInvalid;
+    // The whole client area waits to be erased and drawn: invalidating it again changes nothing, which a
+    // document that updates its views after each of many changes relies on to stay cheap.
+    bool m_bWholeInvalid = false;
 };
