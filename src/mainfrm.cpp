@@ -1,23 +1,69 @@
 #include "mainfrm.h"
 
+#include "framework/diagnostics.h"
 #include "framework/mainwnd.h"
+#include "framework/mdichildwnd.h"
+#include "framework/menu.h"
+#include "framework/stringtable.h"
 #include "platform/codepage.h"
 #include "labelsettings.h"
 #include "resource.h"
+#include "store/inifile.h"
+#include "tavolindoc.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : CMDIFrameWnd(parent), m_wndStatusBar(*new CStatusBar(this))
+#include <QMenu>
+#include <QToolButton>
+
+// The frame's menus, tool bars and strings are resources of the application library, which registers
+// them only when asked to (outside any namespace, as the registration function is).
+static void RegisterProgramResources()
 {
+    static const bool bRegistered = [] {
+        Q_INIT_RESOURCE(tavolin);
+        return true;
+    }();
+    (void)bRegistered;
+}
+
+namespace {
+
+constexpr UINT kIndicators[] = {
+    ID_SEPARATOR,     ID_INDICATOR_LABEL, ID_INDICATOR_UNIT, ID_INDICATOR_ANGLE, ID_INDICATOR_ZOOM,
+    ID_INDICATOR_PAGE, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,  ID_INDICATOR_SCRL,
+};
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : CMDIFrameWnd(parent), m_wndStatusBar(*new CStatusBar(this)), m_wndToolBar(*new CEnToolBar(this)),
+      m_wndPageBar(*new CEnToolBar(this))
+{
+    RegisterProgramResources();
     m_strTitle = kAppTitle;
     setWindowTitle(FromAnsi(kAppTitle));
-    // View > Status Bar finds the bar by its id.
+    // The panes exist from the start, so that a document can write them before the frame is created.
+    // View > Status Bar finds the bar by its id; each pane is as wide as the string of its id.
     m_wndStatusBar.setObjectName(AfxControlName(int(AFX_IDW_STATUS_BAR)));
-    // The initial texts size the panes: room for a brand and label name and for '-270 Degree'.
-    m_wndStatusBar.SetIndicators(
-        {ID_SEPARATOR, ID_INDICATOR_LABEL, ID_INDICATOR_UNIT, ID_INDICATOR_ANGLE, ID_INDICATOR_ZOOM, ID_INDICATOR_PAGE,
-         ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL},
-        {"", "Brand-Label Stock Name of a Sheet", "Unit: Inches", "-270 Degree", "100%", "Page: 50/100", "CAP", "NUM",
-         "SCRL"});
+    std::vector<UINT> ids(std::begin(kIndicators), std::end(kIndicators));
+    std::vector<std::string> texts;
+    for (UINT nID : ids) {
+        std::string strText;
+        AfxLoadString(nID, strText);
+        texts.push_back(strText);
+    }
+    m_wndStatusBar.SetIndicators(ids, texts);
     setStatusBar(&m_wndStatusBar);
+    // Both tool bars carry the framework's tool-bar id; View > Toolbar finds the first, the main one.
+    m_wndToolBar.setObjectName(AfxControlName(int(AFX_IDW_TOOLBAR)));
+    m_wndPageBar.setObjectName(AfxControlName(int(AFX_IDW_TOOLBAR)));
+    m_wndToolBar.hide();
+    m_wndPageBar.hide();
+
+    AddCommand(ID_VIEW_TOOLBOX, &CMainFrame::OnViewToolBox);
+    AddCommand(ID_VIEW_REBAR, &CMainFrame::OnViewRebar);
+    AddUpdateHandler(ID_VIEW_TOOLBOX, &CMainFrame::OnUpdateViewToolBox);
+    AddUpdateHandler(ID_VIEW_REBAR, &CMainFrame::OnUpdateViewToolBox);
+    AddCommand(ID_TOOLBAR_ZOOM, &CMainFrame::OnToolbarZoom);
     if (!AfxGetMainWnd())
         AfxSetMainWnd(this);
 }
@@ -29,6 +75,57 @@ CMainFrame::~CMainFrame()
 }
 
 CMainFrame* CMainFrame::Get() { return qobject_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+
+    // The tool bars take the frame's command actions, so their buttons are the menu items' commands.
+    if (!m_wndToolBar.LoadToolBar(IDR_MAINFRAME, IDB_TOOLBAR) || !m_wndPageBar.LoadToolBar(IDR_PAGEBAR, IDB_PAGEBAR)) {
+        TRACE0("Failed to create toolbar\n");
+        return -1;
+    }
+    m_wndToolBar.setWindowTitle(QStringLiteral("Standard"));
+    m_wndPageBar.setWindowTitle(QStringLiteral("Page"));
+
+    // The dialog bars 132 to 136 and the tool box 137 are created here, in that order ("Failed to create
+    // dialogbar\n" when one cannot be).
+
+    if (!m_wndReBar.Create(this)) {
+        TRACE0("Failed to create rebar\n");
+        return -1;
+    }
+    // The bands, in this order: the main tool bar, the page tool bar, then the font, paper, barcode,
+    // field 1 and field 2 bars.
+    for (QWidget* pBar : std::vector<QWidget*>{&m_wndToolBar, &m_wndPageBar})
+        if (!m_wndReBar.AddBar(pBar, RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP)) {
+            TRACE0("Failed to create rebar\n");
+            return -1;
+        }
+    m_wndToolBar.show();
+    m_wndPageBar.show();
+
+    // The status bar and its nine panes exist since construction.
+
+    m_wndToolBar.SetExtendedStyle(TBSTYLE_EX_DRAWDDARROWS);
+    m_wndToolBar.SetButtonStyle(m_wndToolBar.CommandToIndex(ID_TOOLBAR_ZOOM), TBSTYLE_DROPDOWN);
+    m_wndToolBar.SetButtonStyle(m_wndToolBar.CommandToIndex(ID_TOOLS_MOVE_PAGE), TBBS_CHECKBOX);
+    for (CEnToolBar* pBar : {&m_wndToolBar, &m_wndPageBar})
+        connect(pBar, &CEnToolBar::DropDown, this, [this, pBar](UINT nID) { OnNotify(pBar, TBN_DROPDOWN, nID); });
+
+    CIniFile ini;
+    const int nToolBoxY = ini.GetInt("Options", "ToolBox_y");
+    const int nToolBoxX = ini.GetInt("Options", "ToolBox_x");
+    const int nShowToolBox = ini.GetInt("Options", "ShowToolBox");
+    m_ptToolBox = CPoint(nToolBoxX, nToolBoxY);
+    if (QWidget* pToolBox = ToolBox()) {
+        pToolBox->move(nToolBoxX, nToolBoxY);
+        pToolBox->show();
+    }
+    ShowToolBox(nShowToolBox);
+    return 0;
+}
 
 BOOL CMainFrame::SetPaneText(UINT nID, const std::string& strText)
 {
@@ -47,8 +144,68 @@ void CMainFrame::SetDesignInfo(const CLabelSettings& settings)
     m_strUserField2 = settings.strUserField2;
 }
 
-void CMainFrame::EnableDialogBars(BOOL bEnable, BOOL) { m_bDialogBarsEnabled = bEnable; }
+void CMainFrame::EnableDialogBars(BOOL bEnable, BOOL)
+{
+    // The bars take it in this order: the paper bar, the barcode bar, field 1, field 2, the font bar, the
+    // tool box.
+    m_bDialogBarsEnabled = bEnable;
+}
 
 void CMainFrame::EnableValueSources(BOOL, BOOL) {}
 
 void CMainFrame::EnableBarcodeIncQuantity(BOOL) {}
+
+std::vector<QWidget*> CMainFrame::DialogBars() const { return {}; }
+
+QWidget* CMainFrame::ToolBox() const { return nullptr; }
+
+void CMainFrame::ShowToolBox(BOOL bShow)
+{
+    m_bRebarMode = !bShow;
+    if (CMDIChildWnd* pChild = MDIGetActive())
+        if (auto* pDoc = dynamic_cast<CTavolinDoc*>(pChild->GetActiveDocument()))
+            pDoc->UpdateBarsFromDoc();
+    if (QWidget* pToolBox = ToolBox())
+        pToolBox->setVisible(bShow != FALSE);
+    for (QWidget* pBar : DialogBars())
+        ShowControlBar(pBar, !bShow, FALSE);
+}
+
+void CMainFrame::OnViewToolBox() { ShowToolBox(TRUE); }
+
+void CMainFrame::OnViewRebar() { ShowToolBox(FALSE); }
+
+void CMainFrame::OnUpdateViewToolBox(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetRadio(pCmdUI->m_nID == ID_VIEW_TOOLBOX ? !m_bRebarMode : m_bRebarMode);
+}
+
+void CMainFrame::OnToolbarZoom() { TrackZoomPopup(&m_wndToolBar, ID_TOOLBAR_ZOOM); }
+
+void CMainFrame::OnNotify(CEnToolBar* pToolBar, UINT nCode, UINT nID)
+{
+    if (nCode == TBN_DROPDOWN)
+        TrackZoomPopup(pToolBar, nID);
+}
+
+void CMainFrame::TrackZoomPopup(CEnToolBar* pToolBar, UINT nID)
+{
+    CRect rect;
+    pToolBar->GetItemRect(pToolBar->CommandToIndex(nID), &rect);
+    const QPoint corner = pToolBar->mapToGlobal(QPoint(rect.right, rect.bottom));
+    CMenu* pMenu = GetMenuResource(IDR_ZOOM_POPUP);
+    if (pMenu == nullptr)
+        return;
+    AfxTrackPopupMenu(pMenu->GetSubMenu(0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, corner.x(), corner.y(), this);
+}
+
+void CMainFrame::OnClose()
+{
+    // The position is kept whatever the close decides, and also while the tool box is hidden.
+    if (QWidget* pToolBox = ToolBox())
+        m_ptToolBox = CPoint(pToolBox->frameGeometry().left(), pToolBox->frameGeometry().top());
+    CIniFile ini;
+    ini.WriteInt("Options", "ToolBox_y", m_ptToolBox.y);
+    ini.WriteInt("Options", "ToolBox_x", m_ptToolBox.x);
+    CMDIFrameWnd::OnClose();
+}

@@ -1,11 +1,18 @@
 #pragma once
-// The main window: the multiple-document frame that holds the document windows, the status bar and, as
-// they are built, the tool bars, the dialog bars and the tool box that the document pushes its design into.
+// The main window: the multiple-document frame that holds the document windows, the menus, the two tool
+// bars in the rebar, the status bar and, as they are built, the dialog bars and the tool box that the
+// document pushes its design into.
+//
+// The dialog bars (paper, barcode, field 1, field 2, font) and the tool box join the frame where the
+// comments of OnCreate, ShowToolBox and EnableDialogBars say; until then those steps have nothing to act on.
 
 #include "framework/mdiframewnd.h"
+#include "framework/rebar.h"
 #include "framework/statusbar.h"
+#include "share/entoolbar.h"
 
 #include <string>
+#include <vector>
 
 class CLabelSettings;
 
@@ -18,11 +25,14 @@ public:
     // The main frame of the running program, or null (no window yet, or a test without one).
     static CMainFrame* Get();
 
+    // Builds the tool bars, the rebar and its bands, the status bar, and places the tool box as the
+    // settings file says; -1 when a bar cannot be made.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+
     // Writes the status-bar pane of that id and repaints it at once; FALSE when there is no such pane.
     BOOL SetPaneText(UINT nID, const std::string& strText);
     std::string GetPaneText(UINT nID) const;
 
-    // Owned by the window, as Qt's main window owns its status bar.
     // What the document pushes into the dialog bars and the tool box. They take effect in the bars that
     // the frame carries; a frame without them lets them pass.
     void SetDesignInfo(const CLabelSettings& settings);
@@ -39,12 +49,50 @@ public:
     std::string GetUserField1Text() const { return m_strUserField1; }
     std::string GetUserField2Text() const { return m_strUserField2; }
 
+    // The tool box (bShow) or the five dialog bars; the choice is not saved.
+    void ShowToolBox(BOOL bShow);
+
+    // Saves the tool box position, then the framework's close (which may be cancelled).
+    void OnClose() override;
+
+    // Owned by the window, as Qt's main window owns its bars.
     CStatusBar& m_wndStatusBar;
+    CEnToolBar& m_wndToolBar;
+    CEnToolBar& m_wndPageBar;
+    CReBar m_wndReBar;
+    // TRUE while the dialog bars are shown and the tool box hidden.
+    BOOL m_bRebarMode = FALSE;
+
+protected:
+    void OnViewToolBox();
+    void OnViewRebar();
+    void OnUpdateViewToolBox(CCmdUI* pCmdUI);
+    // The zoom pop-up under the Zoom button: for a click on the button, and for its arrow (the tool bar's
+    // drop-down notification, nCode TBN_DROPDOWN, for the button of command nID).
+    void OnToolbarZoom();
+    void OnNotify(CEnToolBar* pToolBar, UINT nCode, UINT nID);
+
+    // The frame's pop-up menu of its bars is not the program's: a right click on the rebar does nothing.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
+    // Menu 138 with its top-left corner at the bottom-right corner of the button nID of pToolBar.
+    void TrackZoomPopup(CEnToolBar* pToolBar, UINT nID);
+    // The dialog bars in the order ShowToolBox shows and hides them: paper, barcode, field 1, field 2, font.
+    std::vector<QWidget*> DialogBars() const;
+    // The tool box window, or null while the program has none.
+    QWidget* ToolBox() const;
+
+    // Where the tool box stands in screen coordinates: read from the settings file at creation, written
+    // back on close.
+    CPoint m_ptToolBox;
+
     BOOL m_bDialogBarsEnabled = TRUE;
     // What the bars hold until they exchange with the document themselves: the design last pushed.
     std::string m_strMsgValue;
     std::string m_strUserField1;
     std::string m_strUserField2;
 };
+
+// The notification of a tool bar whose drop-down arrow was pressed.
+constexpr UINT TBN_DROPDOWN = UINT(-710);

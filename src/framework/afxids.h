@@ -8,6 +8,9 @@
 // The message pane of a status bar, and the gap between two buttons of a tool bar.
 constexpr UINT ID_SEPARATOR = 0;
 
+// The string that the message pane shows while no prompt is shown ("Ready").
+constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
+
 // ---------------------------------------------------------------------------------------------------------
 // File commands.
 constexpr UINT ID_FILE_NEW = 0xE100;

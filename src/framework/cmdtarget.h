@@ -30,6 +30,7 @@
 
 class CCmdTarget;
 class QAction;
+class QMenu;
 
 // What an update handler sets for one command: whether it can run, its check or radio mark and its text.
 // The framework's update objects act on the QAction of the command, which its menu items and tool-bar
@@ -58,6 +59,8 @@ public:
 
     UINT m_nID = 0;
     UINT m_nIndex = 0;
+    // The menu about to show the command, when the update runs for it (not in the idle pass).
+    QMenu* m_pMenu = nullptr;
     // What the handlers asked for, last call first.
     BOOL m_bEnabled = TRUE;
     int m_nCheck = 0;
@@ -109,6 +112,12 @@ protected:
     void AddCommandEx(UINT nID, BOOL (T::*pfn)(UINT))
     {
         AddCommandRange<T>(nID, nID, [pfn](T* p, UINT n) { return (p->*pfn)(n); });
+    }
+    // One handler for the ids nFirst to nLast that answers whether it took the command.
+    template <class T>
+    void AddCommandRangeEx(UINT nFirst, UINT nLast, BOOL (T::*pfn)(UINT))
+    {
+        AddCommandRange<T>(nFirst, nLast, [pfn](T* p, UINT n) { return (p->*pfn)(n); });
     }
     // One handler for the ids nFirst to nLast; it is given the id.
     template <class T>

@@ -6,3 +6,5 @@ void AfxAssertFailedLine(const char* lpszFileName, int nLine)
 {
     qWarning("%s(%d): assertion failed", lpszFileName, nLine);
 }
+
+void AfxTrace(const char* lpszText) { qDebug("%s", lpszText); }

@@ -9,3 +9,11 @@ void AfxAssertFailedLine(const char* lpszFileName, int nLine);
 #else
 #define ASSERT(f) ((f) ? (void)0 : AfxAssertFailedLine(__FILE__, __LINE__))
 #endif
+
+// A trace line for the developer (standard error in diagnostic builds); users never see it.
+void AfxTrace(const char* lpszText);
+#ifdef NDEBUG
+#define TRACE0(sz) ((void)0)
+#else
+#define TRACE0(sz) AfxTrace(sz)
+#endif

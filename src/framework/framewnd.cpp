@@ -2,13 +2,24 @@
 
 #include "framework/createcontext.h"
 #include "framework/document.h"
+#include "framework/menu.h"
 #include "framework/splitterwnd.h"
+#include "framework/stringtable.h"
 #include "framework/view.h"
 #include "framework/winapp.h"
 #include "platform/codepage.h"
 
 #include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeySequence>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
+#include <QToolBar>
 
 #include <vector>
 
@@ -43,6 +54,48 @@ void CFrameWnd::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
 
 CFrameWnd::~CFrameWnd() = default;
 
+CMenu* CFrameWnd::GetMenuResource(UINT nIDResource)
+{
+    auto it = m_menus.find(nIDResource);
+    if (it == m_menus.end()) {
+        auto pMenu = std::make_unique<CMenu>();
+        if (!pMenu->LoadMenu(nIDResource, this))
+            pMenu.reset();
+        it = m_menus.emplace(nIDResource, std::move(pMenu)).first;
+    }
+    return it->second.get();
+}
+
+BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)
+{
+    QFile file(QStringLiteral(":/ACCELERATOR/") + QString::number(nIDResource));
+    if (!file.open(QIODevice::ReadOnly))
+        return FALSE;
+    std::map<UINT, QList<QKeySequence>> keys;
+    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QJsonObject entry = value.toObject();
+        const double dID = entry.value(QStringLiteral("id")).toDouble(-1);
+        const QKeySequence key(entry.value(QStringLiteral("key")).toString(), QKeySequence::PortableText);
+        if (dID > 0 && dID <= 0xFFFF && !key.isEmpty())
+            keys[UINT(dID)].append(key);
+    }
+    for (const auto& [nID, sequences] : keys)
+        GetCommandAction(nID)->setShortcuts(sequences);
+    return TRUE;
+}
+
+void CFrameWnd::ShowControlBar(QWidget* pBar, BOOL bShow, BOOL)
+{
+    // Qt lays the frame out again when a bar's visibility changes; there is no layout to delay.
+    if (pBar == nullptr)
+        return;
+    pBar->setVisible(bShow != FALSE);
+    // A dialog bar in a rebar goes with the band that carries it.
+    if (qobject_cast<QToolBar*>(pBar) == nullptr)
+        if (auto* pBand = qobject_cast<QToolBar*>(pBar->parentWidget()))
+            pBand->setVisible(bShow != FALSE);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Creation
 
@@ -61,8 +114,14 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     m_strTitle = cs.lpszName;
     if (cs.cx > 0 && cs.cy > 0)
         m_pWidget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    if (GetParentFrame() == nullptr) {
+        if (m_hMenuDefault == nullptr)
+            m_hMenuDefault = GetMenuResource(nIDResource);
+        LoadAccelTable(nIDResource);
+    }
     if (OnCreate(&cs) == -1)
         return FALSE;
+    OnUpdateFrameMenu(nullptr);
     OnUpdateFrameTitle(TRUE);
     return TRUE;
 }
@@ -251,6 +310,12 @@ QAction* CFrameWnd::GetCommandAction(UINT nID)
     pAction->setObjectName(QStringLiteral("ID_") + QString::number(nID));
     // Menus show no pictures; the tool bars do.
     pAction->setIconVisibleInMenu(false);
+    // Fly-by help in the status bar, and the tool tip of its buttons.
+    std::string strPrompt;
+    if (AfxLoadString(nID, strPrompt)) {
+        pAction->setStatusTip(FromAnsi(AfxExtractSubString(strPrompt, 0)));
+        pAction->setToolTip(FromAnsi(AfxExtractSubString(strPrompt, 1)));
+    }
     QObject::connect(pAction, &QAction::triggered, m_pWidget, [this, nID] { OnCommand(nID); });
     // Its shortcut works wherever the frame has the keyboard, in a menu or not.
     m_pWidget->addAction(pAction);
@@ -269,9 +334,10 @@ BOOL CFrameWnd::OnCommand(UINT nID)
     return OnCmdMsg(nID, nullptr);
 }
 
-void CFrameWnd::UpdateAction(UINT nID, QAction* pAction)
+void CFrameWnd::UpdateAction(UINT nID, QAction* pAction, QMenu* pMenu)
 {
     CActionCmdUI state(pAction, nID);
+    state.m_pMenu = pMenu;
     state.DoUpdate(this, m_bAutoMenuEnable);
 }
 
@@ -290,15 +356,50 @@ void CFrameWnd::OnInitMenuPopup(QMenu* pPopupMenu)
             continue;
         auto it = m_actions.find(pAction->data().toUInt());
         if (it != m_actions.end() && it->second == pAction)
-            UpdateAction(it->first, pAction);
+            UpdateAction(it->first, pAction, pPopupMenu);
     }
 }
+
+namespace {
+
+// Qt menus show the prompt of an item only while it can be chosen; the framework's show it for a greyed
+// item too, so that the user learns what the command would do.
+class DisabledItemPrompts : public QObject {
+public:
+    DisabledItemPrompts(QMenu* pMenu, QWidget* pFrame) : QObject(pMenu), m_pFrame(pFrame) {}
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::MouseMove) {
+            auto* pMenu = static_cast<QMenu*>(pWatched);
+            QAction* pAction = pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
+            if (pAction != m_pLast) {
+                m_pLast = pAction;
+                if (pAction != nullptr && !pAction->isEnabled() && !pAction->isSeparator()) {
+                    QStatusTipEvent tip(pAction->statusTip());
+                    QCoreApplication::sendEvent(m_pFrame, &tip);
+                }
+            }
+        } else if (pEvent->type() == QEvent::Hide) {
+            m_pLast = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_pFrame;
+    QAction* m_pLast = nullptr;
+};
+
+} // namespace
 
 void CFrameWnd::HookMenu(QMenu* pMenu)
 {
     if (pMenu == nullptr || pMenu->property("afxHooked").toBool())
         return;
     pMenu->setProperty("afxHooked", true);
+    pMenu->installEventFilter(new DisabledItemPrompts(pMenu, m_pWidget));
     QObject::connect(pMenu, &QMenu::aboutToShow, m_pWidget, [this, pMenu] { OnInitMenuPopup(pMenu); });
     for (QAction* pAction : pMenu->actions())
         if (pAction->menu() != nullptr)

@@ -10,6 +10,11 @@
 // idle pass after each burst of events (OnIdleUpdateCmdUI). A command whose update handler disabled it does
 // not run, whatever asked for it.
 //
+// Resources. The outermost frame loads, with LoadFrame, the menu of its resource id (":/MENU/<id>", its
+// default menu unless the program gave one) and the accelerators of that id (":/ACCELERATOR/<id>", a JSON
+// array of { "key": "Ctrl+N", "id": 57600 }: the keys become the shortcuts of the command actions). A
+// command action's status tip and tool tip are the two parts of its string (framework/stringtable.h).
+//
 // Closing. OnClose is what the window's close box, its system menu and Ctrl+F4 do: the active document is
 // asked (CanCloseFrame), the last frame of a document closes the document, the main frame first asks about
 // every modified document and closes them all. DestroyWindow is the framework's own close, which asks
@@ -20,6 +25,7 @@
 #include "framework/wnd.h"
 
 #include <map>
+#include <memory>
 
 class CDocument;
 class CMenu;
@@ -92,8 +98,17 @@ public:
     std::string m_strTitle;
     // The resource id the frame was created from.
     UINT m_nIDHelp = 0;
-    // The menu shown when no document is active; the program provides it.
+    // The menu shown when no document is active: the frame's menu resource, unless the program gives one.
     CMenu* m_hMenuDefault = nullptr;
+    // The menu resource of that id with this frame's command actions, loaded once and owned by the frame;
+    // null when there is no such resource.
+    CMenu* GetMenuResource(UINT nIDResource);
+    // The keys of the accelerator resource become the shortcuts of the command actions; FALSE when there
+    // is no such resource.
+    BOOL LoadAccelTable(UINT nIDResource);
+    // Shows or hides a control bar (a tool bar, a dialog bar, the status bar); the frame lays itself out
+    // again at once either way.
+    void ShowControlBar(QWidget* pBar, BOOL bShow, BOOL bDelay);
     // With it, commands without an update handler are enabled exactly when they have a command handler.
     BOOL m_bAutoMenuEnable = TRUE;
 
@@ -112,8 +127,9 @@ protected:
     bool m_bShown = false;
 
 private:
-    void UpdateAction(UINT nID, QAction* pAction);
+    void UpdateAction(UINT nID, QAction* pAction, QMenu* pMenu = nullptr);
     std::map<UINT, QAction*> m_actions;
+    std::map<UINT, std::unique_ptr<CMenu>> m_menus;
 };
 
 // The command action of id nID of the frame that holds pWnd (the outermost one), or null when pWnd lies

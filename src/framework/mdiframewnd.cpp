@@ -116,8 +116,12 @@ void CMDIFrameWnd::OnUpdateFrameMenu(CMenu* pMenuAlt)
 {
     CMenu* pMenu = pMenuAlt;
     if (pMenu == nullptr)
-        if (CDocument* pDoc = GetActiveDocument(); pDoc != nullptr && pDoc->GetDocTemplate() != nullptr)
-            pMenu = pDoc->GetDocTemplate()->m_hMenuShared;
+        if (CDocument* pDoc = GetActiveDocument(); pDoc != nullptr && pDoc->GetDocTemplate() != nullptr) {
+            CDocTemplate* pTemplate = pDoc->GetDocTemplate();
+            // A template without a menu of its own shows the menu resource of its id.
+            pMenu = pTemplate->m_hMenuShared != nullptr ? pTemplate->m_hMenuShared
+                                                        : GetMenuResource(pTemplate->m_nIDResource);
+        }
     if (pMenu == nullptr)
         pMenu = m_hMenuDefault;
     if (pMenu == m_pMenuShown)

@@ -5,7 +5,8 @@
 // The active child frame is MDIGetActive; GetActiveView and GetActiveDocument answer its view and document.
 // A command goes to the active child frame first (its active view, that view's document, the child frame),
 // then to the main frame itself, then to the application. While a child frame is active the menu bar shows
-// the menu of its document's template, otherwise the main frame's own (m_hMenuDefault).
+// the menu of its document's template (its m_hMenuShared, else the menu resource of its id), otherwise the
+// main frame's own (m_hMenuDefault).
 //
 // Document windows behave as the desktop's multiple-document windows: when one is maximised, the one that
 // becomes active is maximised too, its caption joins the main frame's ("Pelmora - [Untitled]") and its

@@ -1,10 +1,24 @@
 #include "framework/statusbar.h"
 
+#include "framework/stringtable.h"
 #include "platform/codepage.h"
 
 #include <QLabel>
 
-CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {}
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& strMessage) {
+        if (strMessage.isEmpty())
+            ShowIdleMessage();
+    });
+}
+
+void CStatusBar::ShowIdleMessage()
+{
+    std::string strIdle;
+    if (AfxLoadString(AFX_IDS_IDLEMESSAGE, strIdle) && !strIdle.empty())
+        showMessage(FromAnsi(strIdle));
+}
 
 BOOL CStatusBar::SetIndicators(const std::vector<UINT>& ids, const std::vector<std::string>& initialTexts)
 {
@@ -22,6 +36,8 @@ BOOL CStatusBar::SetIndicators(const std::vector<UINT>& ids, const std::vector<s
         addPermanentWidget(pane);
         m_panes.push_back(pane);
     }
+    if (currentMessage().isEmpty())
+        ShowIdleMessage();
     return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The framework's status bar: a stretching message pane followed by indicator panes found by their ids.
+// The message pane shows the prompt of the menu item or button under the mouse (the frame's status tips),
+// and the idle message (string AFX_IDS_IDLEMESSAGE) while there is none.
 
 #include "framework/afxids.h"
 #include "platform/wintypes.h"
@@ -24,6 +26,8 @@ public:
     std::string GetPaneText(int nIndex) const;
 
 private:
+    void ShowIdleMessage();
+
     std::vector<UINT> m_ids;
     std::vector<QLabel*> m_panes; // null for the message pane
 };

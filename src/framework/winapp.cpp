@@ -5,6 +5,7 @@
 #include "framework/framewnd.h"
 #include "framework/mdichildwnd.h"
 #include "framework/mdiframewnd.h"
+#include "framework/recentfilelist.h"
 #include "framework/view.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ CWinApp::CWinApp(const char* lpszAppName) : m_pPrevious(CurrentApp())
     AddCommand(ID_FILE_NEW, &CWinApp::OnFileNew);
     AddCommand(ID_FILE_OPEN, &CWinApp::OnFileOpen);
     AddCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
+    AddCommandRangeEx(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile);
+    AddUpdateHandlerRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnUpdateRecentFileMenu);
 }
 
 CWinApp::~CWinApp()
@@ -127,7 +130,42 @@ void CWinApp::CloseAllDocuments(BOOL bEndSession)
 
 BOOL CWinApp::DoPromptFileName(QString&, const std::string&, BOOL, CDocTemplate*) { return FALSE; }
 
-void CWinApp::AddToRecentFileList(const QString&) {}
+void CWinApp::AddToRecentFileList(const QString& strPathName)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(strPathName);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    m_pRecentFileList.reset();
+    if (nMaxMRU == 0)
+        return;
+    m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FIRST, "Recent File List", "File%d", int(nMaxMRU));
+    m_pRecentFileList->ReadList();
+}
+
+BOOL CWinApp::OnOpenRecentFile(UINT nID)
+{
+    if (!m_pRecentFileList)
+        return FALSE;
+    const int nIndex = int(nID - ID_FILE_MRU_FIRST);
+    if (nIndex < 0 || nIndex >= m_pRecentFileList->GetCount())
+        return FALSE;
+    const QString strPath = (*m_pRecentFileList)[nIndex];
+    if (OpenDocumentFile(strPath) == nullptr)
+        m_pRecentFileList->Remove(nIndex);
+    return TRUE;
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    if (!m_pRecentFileList) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    m_pRecentFileList->UpdateMenu(pCmdUI);
+}
 
 void CWinApp::OnFileNew()
 {

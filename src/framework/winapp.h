@@ -7,8 +7,10 @@
 // with ExitInstance. There is one application object at a time: the newest one constructed is AfxGetApp()
 // until it is destroyed.
 //
-// Commands. The application takes ID_FILE_NEW (OnFileNew), ID_FILE_OPEN (OnFileOpen) and ID_APP_EXIT
-// (OnAppExit, which closes the main window as its close box does). It is the last target of every route.
+// Commands. The application takes ID_FILE_NEW (OnFileNew), ID_FILE_OPEN (OnFileOpen), ID_APP_EXIT
+// (OnAppExit, which closes the main window as its close box does) and the recent files ID_FILE_MRU_FILE1
+// to ID_FILE_MRU_LAST (OnOpenRecentFile, with the update OnUpdateRecentFileMenu). It is the last target of
+// every route.
 //
 // Idle pass. After each burst of events, when the message loop is about to wait, the main frame brings every
 // command's menu item and tool-bar button up to date with the update handlers (OnIdle). Tests run the same
@@ -25,6 +27,7 @@
 #include <vector>
 
 class CDocTemplate;
+class CRecentFileList;
 class CDocument;
 class CFrameWnd;
 
@@ -59,8 +62,10 @@ public:
     // chosen one. The framework's own answers FALSE (cancelled); the program puts its dialog here.
     virtual BOOL DoPromptFileName(QString& strFileName, const std::string& strTitle, BOOL bOpenFileDialog,
                                   CDocTemplate* pTemplate);
-    // The recent-file list of the program, when it keeps one.
+    // Puts the path at the top of the recent-file list, when there is one.
     virtual void AddToRecentFileList(const QString& strPathName);
+    // Makes the recent-file list of nMaxMRU entries (none with 0) and reads it (CRecentFileList::ReadList).
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
 
     // Standard cursors by their ids (IDC_ARROW, IDC_CROSS, ...), and the program's cursor resources
     // ":/CURSOR/<id>" with the hot spot at their top-left corner; they live as long as the program.
@@ -77,6 +82,12 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnAppExit();
+    // Opens the entry of that command; an entry that cannot be opened leaves the list.
+    BOOL OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+    // The recent-file list, or null.
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
 
     // The main window as the framework's frame, or null.
     CFrameWnd* GetMainFrame() const;

@@ -13,7 +13,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
 
 #include <cmath>
 #include <vector>
@@ -251,6 +256,7 @@ void CEnToolBar::SetSizes(CSize sizeButton, CSize sizeImage)
     for (QAction* pAction : actions())
         if (QWidget* pButton = widgetForAction(pAction); pButton && !pAction->isSeparator())
             pButton->setFixedSize(sizeButton.cx, sizeButton.cy);
+    UpdateDropDownButtons();
 }
 
 BOOL CEnToolBar::SetBitmap(const QImage& bitmap)
@@ -282,4 +288,98 @@ void CEnToolBar::UpdateIcons()
         pAction->setIcon(icon);
         nImage++;
     }
+}
+
+QToolButton* CEnToolBar::ButtonWidget(int nIndex) const
+{
+    QAction* pAction = GetButton(nIndex);
+    return pAction && !pAction->isSeparator() ? qobject_cast<QToolButton*>(widgetForAction(pAction)) : nullptr;
+}
+
+void CEnToolBar::GetItemRect(int nIndex, CRect* lpRect) const
+{
+    if (!lpRect)
+        return;
+    *lpRect = CRect();
+    if (QToolButton* pButton = ButtonWidget(nIndex)) {
+        const QRect rect = pButton->geometry();
+        lpRect->SetRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+    }
+}
+
+UINT CEnToolBar::GetButtonStyle(int nIndex) const
+{
+    QAction* pAction = GetButton(nIndex);
+    if (!pAction || pAction->isSeparator())
+        return TBBS_BUTTON;
+    UINT nStyle = pAction->isCheckable() ? TBBS_CHECKBOX : TBBS_BUTTON;
+    if (pAction->property("TBSTYLE_DROPDOWN").toBool())
+        nStyle |= TBSTYLE_DROPDOWN;
+    return nStyle;
+}
+
+void CEnToolBar::SetButtonStyle(int nIndex, UINT nStyle)
+{
+    QAction* pAction = GetButton(nIndex);
+    if (!pAction || pAction->isSeparator())
+        return;
+    pAction->setCheckable((nStyle & TBBS_CHECKBOX) != 0);
+    pAction->setProperty("TBSTYLE_DROPDOWN", (nStyle & TBSTYLE_DROPDOWN) != 0);
+    UpdateDropDownButtons();
+}
+
+void CEnToolBar::SetExtendedStyle(DWORD dwExStyle)
+{
+    m_dwExStyle = dwExStyle;
+    UpdateDropDownButtons();
+}
+
+void CEnToolBar::UpdateDropDownButtons()
+{
+    const bool bArrows = (m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS) != 0;
+    for (int i = 0; i < GetButtonCount(); i++) {
+        QToolButton* pButton = ButtonWidget(i);
+        if (!pButton)
+            continue;
+        const bool bDropDown = bArrows && GetButton(i)->property("TBSTYLE_DROPDOWN").toBool();
+        const bool bHasArrow = pButton->popupMode() == QToolButton::MenuButtonPopup;
+        if (bDropDown == bHasArrow)
+            continue;
+        if (bDropDown) {
+            // The arrow is drawn for a button with a menu; the menu stays empty, since a press on the arrow
+            // is told to the bar's owner, which shows what it likes.
+            if (!pButton->menu())
+                pButton->setMenu(new QMenu(pButton));
+            pButton->setPopupMode(QToolButton::MenuButtonPopup);
+            pButton->installEventFilter(this);
+            const int nArrow = pButton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, pButton);
+            pButton->setFixedSize(m_sizeButton.cx + nArrow, m_sizeButton.cy);
+        } else {
+            pButton->removeEventFilter(this);
+            pButton->setPopupMode(QToolButton::DelayedPopup);
+            delete pButton->menu();
+            pButton->setFixedSize(m_sizeButton.cx, m_sizeButton.cy);
+        }
+    }
+}
+
+bool CEnToolBar::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    auto* pButton = qobject_cast<QToolButton*>(pWatched);
+    if (pButton && pButton->popupMode() == QToolButton::MenuButtonPopup &&
+        (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonDblClick)) {
+        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        QStyleOptionToolButton option;
+        option.initFrom(pButton);
+        option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+        option.features = QStyleOptionToolButton::MenuButtonPopup;
+        const QRect arrow =
+            pButton->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, pButton);
+        if (pMouse->button() == Qt::LeftButton && arrow.contains(pMouse->position().toPoint())) {
+            if (pButton->isEnabled() && pButton->defaultAction())
+                emit DropDown(pButton->defaultAction()->data().toUInt());
+            return true;
+        }
+    }
+    return QToolBar::eventFilter(pWatched, pEvent);
 }

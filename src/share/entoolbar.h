@@ -24,6 +24,14 @@
 
 class CEnBitmapEx;
 class QAction;
+class QToolButton;
+
+// Button styles: a button that stays pressed while its command is checked, and one with a drop-down arrow
+// of its own (drawn when the bar has TBSTYLE_EX_DRAWDDARROWS).
+constexpr UINT TBBS_BUTTON = 0x0000;
+constexpr UINT TBBS_CHECKBOX = 0x0002;
+constexpr UINT TBSTYLE_DROPDOWN = 0x0008;
+constexpr DWORD TBSTYLE_EX_DRAWDDARROWS = 0x0001;
 
 class CEnToolBar : public QToolBar {
     Q_OBJECT
@@ -66,13 +74,25 @@ public:
     int CommandToIndex(UINT nIDFind) const;
     // The action of the button at nIndex, or null.
     QAction* GetButton(int nIndex) const;
+    // The rectangle of the button at nIndex in the bar's coordinates; empty for a separator.
+    void GetItemRect(int nIndex, CRect* lpRect) const;
+    UINT GetButtonStyle(int nIndex) const;
+    void SetButtonStyle(int nIndex, UINT nStyle);
+    DWORD GetExtendedStyle() const { return m_dwExStyle; }
+    void SetExtendedStyle(DWORD dwExStyle);
     CSize GetButtonSize() const { return m_sizeButton; }
     CSize GetImageSize() const { return m_sizeImage; }
     // The normal pictures, one per button that is not a separator (and any the strip has beyond).
     const QList<QImage>& GetImageList() const { return m_ilNormal; }
     const QList<QImage>& GetDisabledImageList() const { return m_ilDisabled; }
 
+signals:
+    // The arrow of the drop-down button of that command was pressed (the bar's TBN_DROPDOWN).
+    void DropDown(UINT nID);
+
 protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
     QList<QImage> m_ilDisabled;
 
 private:
@@ -85,7 +105,12 @@ private:
     // Every button's icon from the two lists: the normal picture, and the disabled one where there is one.
     void UpdateIcons();
 
+    // Each drop-down button gets the arrow part and the width for it.
+    void UpdateDropDownButtons();
+    QToolButton* ButtonWidget(int nIndex) const;
+
     CSize m_sizeButton;
     CSize m_sizeImage;
     QList<QImage> m_ilNormal;
+    DWORD m_dwExStyle = 0;
 };
