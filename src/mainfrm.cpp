@@ -6,6 +6,7 @@
 #include "framework/menu.h"
 #include "framework/stringtable.h"
 #include "platform/codepage.h"
+#include "platform/helpviewer.h"
 #include "labelsettings.h"
 #include "resource.h"
 #include "store/inifile.h"
@@ -64,6 +65,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     AddUpdateHandler(ID_VIEW_TOOLBOX, &CMainFrame::OnUpdateViewToolBox);
     AddUpdateHandler(ID_VIEW_REBAR, &CMainFrame::OnUpdateViewToolBox);
     AddCommand(ID_TOOLBAR_ZOOM, &CMainFrame::OnToolbarZoom);
+    AddCommand(ID_HELP_CONTENTS, &CMainFrame::OnHelpContents);
     if (!AfxGetMainWnd())
         AfxSetMainWnd(this);
 }
@@ -197,6 +199,11 @@ void CMainFrame::TrackZoomPopup(CEnToolBar* pToolBar, UINT nID)
     if (pMenu == nullptr)
         return;
     AfxTrackPopupMenu(pMenu->GetSubMenu(0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, corner.x(), corner.y(), this);
+}
+
+void CMainFrame::OnHelpContents()
+{
+    HtmlHelp(this, CIniFile::GetAppDirectory() + QStringLiteral("/Help.chm"), HH_DISPLAY_TOPIC);
 }
 
 void CMainFrame::OnClose()

@@ -71,6 +71,8 @@ protected:
     // drop-down notification, nCode TBN_DROPDOWN, for the button of command nID).
     void OnToolbarZoom();
     void OnNotify(CEnToolBar* pToolBar, UINT nCode, UINT nID);
+    // The help window on Help.chm beside the program.
+    void OnHelpContents();
 
     // The frame's pop-up menu of its bars is not the program's: a right click on the rebar does nothing.
     QMenu* createPopupMenu() override { return nullptr; }

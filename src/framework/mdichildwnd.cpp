@@ -61,6 +61,9 @@ void CMDIChildWnd::MDIActivate()
         pFrame->MDIActivate(this);
         // The signal of the area comes only for a change it sees itself; make sure the frame follows.
         pFrame->OnSubWindowActivated(pFrame->GetMDIClient()->currentSubWindow());
+        // A frame is activated once as it joins the area, before its views exist; now its document's menu
+        // can show.
+        pFrame->OnUpdateFrameMenu(nullptr);
     }
 }
 

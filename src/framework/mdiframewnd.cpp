@@ -112,11 +112,26 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL)
         setWindowTitle(FromAnsi(m_strTitle));
 }
 
+CDocument* CMDIFrameWnd::ActiveChildDocument() const
+{
+    // A child frame whose views are still being made has no active view yet; its document is the one
+    // its views show.
+    CMDIChildWnd* pChild = MDIGetActive();
+    if (pChild == nullptr)
+        return nullptr;
+    if (CDocument* pDoc = pChild->GetActiveDocument())
+        return pDoc;
+    for (CView* pView : pChild->findChildren<CView*>())
+        if (CDocument* pDoc = pView->GetDocument())
+            return pDoc;
+    return nullptr;
+}
+
 void CMDIFrameWnd::OnUpdateFrameMenu(CMenu* pMenuAlt)
 {
     CMenu* pMenu = pMenuAlt;
     if (pMenu == nullptr)
-        if (CDocument* pDoc = GetActiveDocument(); pDoc != nullptr && pDoc->GetDocTemplate() != nullptr) {
+        if (CDocument* pDoc = ActiveChildDocument(); pDoc != nullptr && pDoc->GetDocTemplate() != nullptr) {
             CDocTemplate* pTemplate = pDoc->GetDocTemplate();
             // A template without a menu of its own shows the menu resource of its id.
             pMenu = pTemplate->m_hMenuShared != nullptr ? pTemplate->m_hMenuShared
@@ -192,6 +207,8 @@ void CMDIFrameWnd::OnIdleUpdateCmdUI()
     if (m_bInIdle || m_bDestroyed)
         return;
     m_bInIdle = true;
+    // The menu follows the active document also when the document came to its window after activation.
+    OnUpdateFrameMenu(nullptr);
     CFrameWnd::OnIdleUpdateCmdUI();
     m_bInIdle = false;
 }

@@ -60,6 +60,8 @@ protected:
 private:
     friend class CMDIChildWnd;
     void OnSubWindowActivated(QMdiSubWindow* pWindow);
+    // The document of the active child frame, or null.
+    CDocument* ActiveChildDocument() const;
     // A child frame left the area; the next one keeps the maximised state.
     void OnChildRemoved(bool bWasMaximized);
 

@@ -1,18 +1,21 @@
 // The main frame as a user meets it: its menus with and without a document, the prompts of menu items and
 // buttons in the status bar and their tool tips, the accelerators, the View menu's bars, the tool box and
 // rebar choice with the settings file, the zoom pop-up under the tool-bar button, and the tool box position
-// written when the program closes.
+// written when the program closes. The documents open in the program's own document windows.
 #include "framework/mdichildwnd.h"
 #include "framework/menu.h"
 #include "framework/multidoctemplate.h"
 #include "framework/recentfilelist.h"
 #include "framework/view.h"
 #include "framework/winapp.h"
+#include "childfrm.h"
 #include "mainfrm.h"
+#include "platform/helpviewer.h"
 #include "platform/shell.h"
 #include "resource.h"
 #include "store/inifile.h"
 #include "tavolindoc.h"
+#include "tavolinview.h"
 
 #include "support/tempinidir.h"
 
@@ -38,23 +41,6 @@
 #include <vector>
 
 namespace {
-
-class SheetView : public CView {
-public:
-    static const CRuntimeClass classSheetView;
-};
-const CRuntimeClass SheetView::classSheetView = {"SheetView", 0xFFFF, &CreateObjectOf<SheetView>};
-
-class SheetFrame : public CMDIChildWnd {
-public:
-    static const CRuntimeClass classSheetFrame;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override
-    {
-        cs.style |= WS_MAXIMIZE;
-        return CMDIChildWnd::PreCreateWindow(cs);
-    }
-};
-const CRuntimeClass SheetFrame::classSheetFrame = {"SheetFrame", 0xFFFF, &CreateObjectOf<SheetFrame>};
 
 // Records the commands that reach the end of the route.
 class RecordingApp : public CWinApp {
@@ -132,7 +118,8 @@ protected:
         app.m_pMainWnd = frame.data();
         app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(IDR_TAVOLTYPE, kTavolTypeStrings,
                                                                &CTavolinDoc::classCTavolinDoc,
-                                                               &SheetFrame::classSheetFrame, &SheetView::classSheetView));
+                                                               &CChildFrame::classCChildFrame,
+                                                               &CTavolinView::classCTavolinView));
         frame->resize(800, 600);
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.data()));
@@ -489,6 +476,22 @@ TEST_F(MainFrameTest, ZoomPopupOpensAtTheButtonsBottomRightForTheButtonAndItsArr
         EXPECT_EQ(shownAt, corner) << click.x();
         EXPECT_EQ(items, (Texts{"12.5%", "25%", "50%", "100%", "200%", "400%", "Custom..."})) << click.x();
     }
+}
+
+TEST_F(MainFrameTest, HelpOpensHelpChmBesideTheProgram)
+{
+    Create();
+    app.OnIdle(0);
+    ASSERT_TRUE(Action(ID_HELP_CONTENTS)->isEnabled());
+    Action(ID_HELP_CONTENTS)->trigger();
+    CHelpViewer* pViewer = nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (auto* pHelp = qobject_cast<CHelpViewer*>(pWidget); pHelp && pHelp->isVisible())
+            pViewer = pHelp;
+    ASSERT_NE(pViewer, nullptr);
+    EXPECT_EQ(pViewer->GetPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help.chm"));
+    EXPECT_EQ(pViewer->GetCurrentTopic().toStdString(), "index.htm");
+    pViewer->close();
 }
 
 TEST_F(MainFrameTest, MovePageIsACheckButton)
