@@ -58,7 +58,7 @@ namespace {
 const AFX_CLASSINIT s_initCTavolinView(&CTavolinView::classCTavolinView);
 }
 
-CTavolinView::CTavolinView() : m_brBackground(kGrey) {}
+CTavolinView::CTavolinView() : m_brBackground(kGrey) { AddNavigationCommands(); }
 
 CTavolinView::~CTavolinView() = default;
 
@@ -98,16 +98,12 @@ void CTavolinView::OnUpdate(CView*, LPARAM, CObject*)
     // what a scroll bar can take (a sheet of 100 000 A4 pages is 2 969 200 000 units high in centimetres).
     const long long nHeight = std::max(Zoomed(page.cy, z), 0LL) * std::max(P, 0);
     m_sizeTotal = CSize(ClampInt(std::max(Zoomed(page.cx, z), 0LL)), ClampInt(nHeight));
+    // A sheet that lost pages takes the current page with it.
+    m_nCurPage = std::clamp(m_nCurPage, 1, std::max(P, 1));
     SetScrollSizes(MapMode(), m_sizeTotal);
     UpdateRulersInfo(1, GetScrollPosition(), CPoint(0, 0));
     UpdateRulersInfo(2, GetScrollPosition(), CPoint(0, 0));
     Invalidate(TRUE);
-}
-
-void CTavolinView::OnMouseMove(UINT nFlags, CPoint point)
-{
-    UpdateRulersInfo(3, GetScrollPosition(), point);
-    CScrollView::OnMouseMove(nFlags, point);
 }
 
 CPoint CTavolinView::GetPageOrigin()

@@ -39,8 +39,28 @@ public:
     // The sheet's size and scroll sizes, the rulers' record, a repaint: no drawing.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
-    // The rulers' markers follow the mouse.
+
+    // ---- navigation: the page commands, the current page and its pane, Move Page and its drag
+    void OnToolsMovePage();
+    void OnUpdateToolsMovePage(CCmdUI* pCmdUI);
+    void OnToolsFirstPage();
+    void OnUpdateToolsFirstPage(CCmdUI* pCmdUI);
+    void OnToolsPrevPage();
+    void OnUpdateToolsPrevPage(CCmdUI* pCmdUI);
+    void OnToolsNextPage();
+    void OnUpdateToolsNextPage(CCmdUI* pCmdUI);
+    void OnToolsEndPage();
+    void OnUpdateToolsEndPage(CCmdUI* pCmdUI);
+    // "Page: %d/%d" with the current page and the page count, in the status bar's page pane.
+    void UpdatePageIndicator();
+    // The hand in Move Page mode, the arrow over the scroll bars, the cross-hair over the sheet.
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    // Drags the sheet in Move Page mode; otherwise the rulers' markers follow the mouse.
     void OnMouseMove(UINT nFlags, CPoint point) override;
+    // The bars, the tool box and the status bar show the activated view's document.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     // x: the centring offset of the sheet in client pixels, (client width - sheet width) / 2 truncated
     // (negative for a sheet wider than the window); y: the height to paint, the larger of the client
@@ -68,6 +88,24 @@ public:
     int m_nCurPage = 1;
 
 private:
+    void AddNavigationCommands();
+    // The scroll bars moved, by the user or by the program: the rulers, the current page and its pane follow.
+    void OnVerticalPositionChanged(int nPos);
+    void OnHorizontalPositionChanged();
+    // The page count of the document's labels.
+    int PageCount() const;
+    // One page's height in pixels: the page height in 0.01 mm, zoomed and truncated, on this window.
+    int PageHeightPixels();
+    // The current page of a vertical position in pixels.
+    void UpdateCurrentPage(int nPos);
+    // Goes to page nPage (held within the sheet): its top at the top of the window.
+    void GoToPage(int nPage);
+    BOOL IsActiveView() const;
+    // The current page is set by a page command, not from the position it scrolls to.
+    BOOL m_bPageCommand = FALSE;
+    // A drag of Move Page began with a press in this view.
+    BOOL m_bDragPage = FALSE;
+
     struct SheetGeometry;
     SheetGeometry Geometry(CDC* pDC) const;
     void DrawSurround(CDC* pDC, const SheetGeometry& g, const CRect& rcClient, CPoint ptOrigin,

@@ -1,0 +1,328 @@
+// The sheet view's navigation in a real main frame: the page commands given through their actions, the
+// scroll bars, the wheel and the Move Page drag worked with mouse events on the real view, and what the
+// page pane, the menu states, the scroll position and the rulers show afterwards.
+//
+// The default stock is A4 with 2 x 6 labels: 12 labels make a page of 29692 x 0.01 mm, which is
+// 29692 x 96 / 2540 = 1122.2, so 1122 pixels at 100 % on a 96-dpi screen.
+#include "childfrm.h"
+#include "labelsettings.h"
+#include "mainfrm.h"
+#include "resource.h"
+#include "rulerview.h"
+#include "store/labelstock.h"
+#include "tavolindoc.h"
+#include "tavolinview.h"
+
+#include "support/appharness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kInchIni = "[Options]\r\nUserInch=1\r\n";
+
+CLabelSettings Design(int nQuantity)
+{
+    CLabelSettings s;
+    s.nQuanlity = nQuantity;
+    s.strMsgValue = "123";
+    return s;
+}
+
+// Pixels of trunc(29692 x zoom) units of 0.01 mm.
+int PagePixels(double dZoom) { return AppHarness::UnitsToPixels((long long)(29692 * dZoom), false); }
+
+struct Navigation {
+    AppHarness& app;
+    CTavolinView* pView;
+
+    void Command(UINT nID) const
+    {
+        app.Frame().GetCommandAction(nID)->trigger();
+        app.Settle();
+    }
+    bool Enabled(UINT nID) const
+    {
+        QAction* pAction = app.Frame().GetCommandAction(nID);
+        app.RunIdleUpdate();
+        return pAction->isEnabled();
+    }
+    QWidget* Viewport() const { return pView->viewport(); }
+    void Zoom(float fZoom) const
+    {
+        CTavolinDoc* pDoc = pView->GetDocument();
+        pDoc->m_fZoomFactor = fZoom;
+        pDoc->CreateBarCodes(FALSE);
+        app.Settle();
+    }
+    void Wheel(int nDelta) const
+    {
+        const QPoint at(100, 100);
+        QWheelEvent event(at, Viewport()->mapToGlobal(at), QPoint(), QPoint(0, nDelta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Viewport(), &event);
+        app.Settle();
+    }
+    // The mouse as a user moves it, with the left button held from the press on.
+    void Drag(QPoint from, QPoint to) const
+    {
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
+        Move(to, Qt::LeftButton);
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, to);
+        app.Settle();
+    }
+    void Move(QPoint to, Qt::MouseButtons buttons) const
+    {
+        QMouseEvent event(QEvent::MouseMove, to, Viewport()->mapToGlobal(to), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(Viewport(), &event);
+        app.Settle();
+    }
+    // The user drags the scroll bar's thumb to pixel nPos.
+    void DragThumb(int nPos) const
+    {
+        QScrollBar* pBar = pView->verticalScrollBar();
+        pBar->setSliderDown(true);
+        pBar->setSliderPosition(nPos);
+        pBar->setSliderDown(false);
+        app.Settle();
+    }
+    int Position() const { return pView->GetScrollPos(SB_VERT); }
+};
+
+constexpr int kBottom = -1;
+
+struct NavigationCase {
+    const char* name;
+    std::string ini;
+    QSize frame;
+    int nLabels;
+    std::function<void(CLabelStock&)> stock; // changes to the default stock, or none
+    std::function<void(const Navigation&)> act;
+    int nPage;
+    const char* pane;
+    int nPosition; // the vertical scroll position in pixels afterwards; kBottom: the end of the range
+    bool bFirst, bPrev, bNext, bEnd;
+};
+
+class ViewNavigation : public ::testing::TestWithParam<NavigationCase> {};
+
+TEST_P(ViewNavigation, PageAndPaneFollowWhatTheUserDid)
+{
+    const NavigationCase& c = GetParam();
+    AppHarness app(c.frame, c.ini);
+    CLabelStock stock;
+    if (c.stock)
+        c.stock(stock);
+    app.OpenDocument(Design(c.nLabels), stock);
+    Navigation nav{app, app.ActiveView()};
+    ASSERT_NE(nav.pView, nullptr);
+    if (c.act)
+        c.act(nav);
+    EXPECT_EQ(nav.pView->m_nCurPage, c.nPage);
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE), c.pane);
+    EXPECT_EQ(nav.Position(), c.nPosition == kBottom ? nav.pView->GetScrollLimit(SB_VERT) : c.nPosition);
+    EXPECT_EQ(nav.Enabled(ID_TOOLS_FIRST_PAGE), c.bFirst);
+    EXPECT_EQ(nav.Enabled(ID_TOOLS_PREV_PAGE), c.bPrev);
+    EXPECT_EQ(nav.Enabled(ID_TOOLS_NEXT_PAGE), c.bNext);
+    EXPECT_EQ(nav.Enabled(ID_TOOLS_END_PAGE), c.bEnd);
+    // Whatever moved the sheet, the vertical ruler shows where it is now.
+    EXPECT_EQ(app.Ruler(0)->m_ptScrollPos, nav.pView->GetScrollPosition());
+}
+
+void MovePageOn(const Navigation& nav) { nav.Command(ID_TOOLS_MOVE_PAGE); }
+
+const QSize kFrame(1024, 768);
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, ViewNavigation,
+    ::testing::Values(
+        NavigationCase{"OnePage", {}, kFrame, 12, {}, {}, 1, "Page: 1/1", 0, false, false, false, false},
+        NavigationCase{"NoLabels", {}, kFrame, 0, {}, {}, 1, "Page: 1/0", 0, false, false, false, false},
+        NavigationCase{"NextTwiceOnThreePages", {}, kFrame, 36, {},
+                       [](const Navigation& nav) {
+                           nav.Command(ID_TOOLS_NEXT_PAGE);
+                           nav.Command(ID_TOOLS_NEXT_PAGE);
+                       },
+                       3, "Page: 3/3", 2 * PagePixels(1.0), true, true, false, false},
+        // Half a page of the sheet at 50 %: trunc(29692 x 0.5) = 14846 units, 561 pixels.
+        NavigationCase{"NextAtHalfZoomInCentimetres", {}, kFrame, 36, {},
+                       [](const Navigation& nav) {
+                           nav.Zoom(0.5f);
+                           nav.Command(ID_TOOLS_NEXT_PAGE);
+                       },
+                       2, "Page: 2/3", PagePixels(0.5), true, true, true, true},
+        NavigationCase{"PreviousFromTheLastPage", {}, kFrame, 36, {},
+                       [](const Navigation& nav) {
+                           nav.Command(ID_TOOLS_END_PAGE);
+                           nav.Command(ID_TOOLS_PREV_PAGE);
+                       },
+                       2, "Page: 2/3", PagePixels(1.0), true, true, true, true},
+        // A paper number without a size: every page at the top, no page height to divide by.
+        NavigationCase{"PaperWithoutASizeScrolledAndDragged", {}, kFrame, 36,
+                       [](CLabelStock& s) { s.nPageSize = 0; },
+                       [](const Navigation& nav) {
+                           nav.Wheel(-120);
+                           MovePageOn(nav);
+                           nav.Drag({300, 400}, {300, 100});
+                           nav.Command(ID_TOOLS_NEXT_PAGE);
+                       },
+                       2, "Page: 2/3", 0, true, true, true, true},
+        // At 25 % a page is trunc(29692 x 0.25) = 7423 units, 281 pixels: dragging 562 pixels up shows page 3.
+        NavigationCase{"DragOfTwoPagesDownFromTheTop", {}, kFrame, 60, {},
+                       [](const Navigation& nav) {
+                           nav.Zoom(0.25f);
+                           MovePageOn(nav);
+                           nav.Drag({300, 600}, {300, 600 - 2 * PagePixels(0.25)});
+                       },
+                       3, "Page: 3/5", 2 * PagePixels(0.25), true, true, true, true},
+        // A button held since a press elsewhere drags nothing.
+        NavigationCase{"ButtonHeldWithoutAPressHere", {}, kFrame, 60, {},
+                       [](const Navigation& nav) {
+                           MovePageOn(nav);
+                           nav.Move({300, 100}, Qt::LeftButton);
+                           nav.Move({300, 20}, Qt::LeftButton);
+                       },
+                       1, "Page: 1/5", 0, false, false, true, true},
+        NavigationCase{"FifthOfFivePagesThenOnePage", {}, kFrame, 60, {},
+                       [](const Navigation& nav) {
+                           nav.Command(ID_TOOLS_END_PAGE);
+                           EXPECT_EQ(nav.pView->m_nCurPage, 5);
+                           CTavolinDoc* pDoc = nav.pView->GetDocument();
+                           pDoc->m_LabelSettings.nQuanlity = 12;
+                           pDoc->CreateBarCodes(TRUE);
+                           nav.app.Settle();
+                       },
+                       1, "Page: 1/1", kBottom, false, false, false, false},
+        // A notch is three lines of a tenth of a tenth of the sheet: 3366 pixels high, so 3 x 33.
+        NavigationCase{"WheelNotchOverAPageBreak", {}, kFrame, 36, {},
+                       [](const Navigation& nav) {
+                           nav.DragThumb(PagePixels(1.0) - 50);
+                           EXPECT_EQ(nav.pView->m_nCurPage, 1);
+                           nav.Wheel(-120);
+                       },
+                       2, "Page: 2/3", PagePixels(1.0) - 50 + 99, true, true, true, true},
+        NavigationCase{"ThreeSmallTouchpadDeltas", {}, kFrame, 36, {},
+                       [](const Navigation& nav) {
+                           nav.DragThumb(PagePixels(1.0) - 50);
+                           nav.Wheel(-40);
+                           EXPECT_EQ(nav.Position(), PagePixels(1.0) - 50 + 33);
+                           EXPECT_EQ(nav.app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: 1/3");
+                           nav.Wheel(-40);
+                           nav.Wheel(-40);
+                       },
+                       2, "Page: 2/3", PagePixels(1.0) - 50 + 99, true, true, true, true},
+        // Scrolling back up from the last page keeps it until the top.
+        NavigationCase{"EndThenTheThumbBackUp", {}, kFrame, 36, {},
+                       [](const Navigation& nav) {
+                           nav.Command(ID_TOOLS_END_PAGE);
+                           nav.DragThumb(PagePixels(1.0) + 10);
+                           EXPECT_EQ(nav.pView->m_nCurPage, 3);
+                           nav.DragThumb(0);
+                       },
+                       1, "Page: 1/3", 0, false, false, true, true},
+        // The same pixel in both units is the same page.
+        NavigationCase{"ThumbToThePixelInCentimetres", {}, kFrame, 36, {},
+                       [](const Navigation& nav) { nav.DragThumb(PagePixels(1.0) + 1); }, 2, "Page: 2/3",
+                       PagePixels(1.0) + 1, true, true, true, true},
+        NavigationCase{"ThumbToThePixelInInches", kInchIni, kFrame, 36, {},
+                       [](const Navigation& nav) { nav.DragThumb(PagePixels(1.0) + 1); }, 2, "Page: 2/3",
+                       PagePixels(1.0) + 1, true, true, true, true},
+        NavigationCase{"ThumbAbovethePixelInInches", kInchIni, kFrame, 36, {},
+                       [](const Navigation& nav) { nav.DragThumb(PagePixels(1.0) - 1); }, 1, "Page: 1/3",
+                       PagePixels(1.0) - 1, false, false, true, true}),
+    [](const ::testing::TestParamInfo<NavigationCase>& info) { return std::string(info.param.name); });
+
+// A sheet narrower than the window moves only up and down; a wider one both ways.
+TEST(ViewNavigationDrag, OnlyASheetAtLeastAsWideAsTheWindowMovesSideways)
+{
+    struct Case {
+        float fZoom;
+        int nHorizontal;
+    };
+    for (const Case& c : {Case{1.0f, 0}, Case{2.0f, 150}}) {
+        AppHarness app(QSize(1300, 768));
+        app.OpenDocument(Design(36), CLabelStock());
+        Navigation nav{app, app.ActiveView()};
+        nav.Zoom(c.fZoom);
+        EXPECT_EQ(nav.pView->GetPageOrigin().x > 0, c.fZoom == 1.0f);
+        MovePageOn(nav);
+        nav.Drag({400, 500}, {250, 300});
+        EXPECT_EQ(nav.Position(), 200) << c.fZoom;
+        EXPECT_EQ(nav.pView->GetScrollPos(SB_HORZ), c.nHorizontal) << c.fZoom;
+        EXPECT_EQ(app.Ruler(1)->m_ptScrollPos, nav.pView->GetScrollPosition()) << c.fZoom;
+    }
+}
+
+TEST(ViewNavigationMovePage, TheCommandTogglesItsCheckMarkAndTheCursor)
+{
+    AppHarness app;
+    app.OpenDocument(Design(36), CLabelStock());
+    Navigation nav{app, app.ActiveView()};
+    QAction* pMove = app.Frame().GetCommandAction(ID_TOOLS_MOVE_PAGE);
+    auto cursorAfterMove = [&](QWidget* pWidget) {
+        QTest::mouseMove(pWidget, QPoint(5, 5));
+        app.Settle();
+        return pWidget->cursor();
+    };
+
+    app.RunIdleUpdate();
+    EXPECT_FALSE(pMove->isChecked());
+    EXPECT_EQ(cursorAfterMove(nav.Viewport()).shape(), Qt::CrossCursor);
+    EXPECT_EQ(cursorAfterMove(nav.pView->verticalScrollBar()).shape(), Qt::ArrowCursor);
+
+    nav.Command(ID_TOOLS_MOVE_PAGE);
+    app.RunIdleUpdate();
+    EXPECT_TRUE(pMove->isChecked());
+    EXPECT_TRUE(nav.pView->m_bMovePage);
+    const QCursor hand = cursorAfterMove(nav.Viewport());
+    EXPECT_EQ(hand.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(hand.pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(hand.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(cursorAfterMove(nav.pView->verticalScrollBar()).shape(), Qt::BitmapCursor);
+
+    nav.Command(ID_TOOLS_MOVE_PAGE);
+    app.RunIdleUpdate();
+    EXPECT_FALSE(pMove->isChecked());
+    EXPECT_EQ(cursorAfterMove(nav.Viewport()).shape(), Qt::CrossCursor);
+}
+
+// Without Move Page the mouse moves the rulers' markers and never the sheet.
+TEST(ViewNavigationMovePage, WithoutItAPressedMouseMovesOnlyTheMarkers)
+{
+    AppHarness app;
+    app.OpenDocument(Design(36), CLabelStock());
+    Navigation nav{app, app.ActiveView()};
+    nav.Drag({300, 400}, {200, 100});
+    EXPECT_EQ(nav.Position(), 0);
+    EXPECT_NE(app.Ruler(1)->m_ptMarker, CPoint(0, 0));
+}
+
+// Activating a document's window brings its zoom, angle and page count to the status bar.
+TEST(ViewNavigationActivation, TheStatusBarShowsTheActivatedDocument)
+{
+    AppHarness app;
+    CTavolinDoc* pFirst = app.OpenDocument(Design(36), CLabelStock());
+    pFirst->m_fZoomFactor = 0.5f;
+    pFirst->m_fAngle = 90;
+    CChildFrame* pFirstWindow = app.ActiveChildFrame();
+    CTavolinDoc* pSecond = app.OpenDocument(Design(12), CLabelStock());
+    ASSERT_NE(pFirst, pSecond);
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_ZOOM), "100%");
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: 1/1");
+
+    app.Frame().MDIActivate(pFirstWindow);
+    app.Settle();
+    ASSERT_EQ(app.ActiveDocument(), pFirst);
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_ZOOM), "50%");
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_ANGLE), "90 Degree");
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: 1/3");
+}
+
+} // namespace
