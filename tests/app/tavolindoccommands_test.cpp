@@ -13,6 +13,10 @@
 #include "tavolinapp.h"
 #include "tavolindoc.h"
 
+#include "store/labelstock.h"
+#include "tavolinview.h"
+
+#include "support/appharness.h"
 #include "support/datalinkform.h"
 #include "support/messagerecorder.h"
 #include "support/programresources.h"
@@ -260,6 +264,29 @@ TEST_F(DocumentCommands, ARefusedDesignStillZoomsButDoesNotRotate)
     EXPECT_EQ(doc->m_BarCodeList.front()->fRotation, 0.0f);
     EXPECT_EQ(recorder.Boxes().size(), 2u);
     EXPECT_FALSE(doc->IsModified());
+}
+
+// The same on the real sheet view: its sheet takes the new zoom's size although the labels stay.
+TEST(DocumentCommandsOnTheSheet, ARefusedDesignStillZoomsTheSheetView)
+{
+    AppHarness app;
+    CLabelSettings design;
+    design.nQuanlity = 12;
+    design.strMsgValue = "123";
+    CTavolinDoc* pDoc = app.OpenDocument(design, CLabelStock());
+    CTavolinView* pView = app.ActiveView();
+    const CSize before = pView->m_sizeTotal;
+    pDoc->m_LabelSettings.eSymbo = 9; // EAN-13
+    pDoc->m_LabelSettings.strMsgValue = "12a";
+    app.Frame().GetCommandAction(ID_TOOLS_ZOOM_IN)->trigger();
+    app.Settle();
+    // The A4 page of 21005 x 29692 units of 0.01 mm at 200 %.
+    EXPECT_EQ(before, CSize(21005, 29692));
+    EXPECT_EQ(pView->m_sizeTotal, CSize(42010, 59384));
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_ZOOM), "200%");
+    EXPECT_EQ(pDoc->m_BarCodeList.size(), 12u);
+    EXPECT_EQ(pDoc->m_BarCodeList.front()->strMsg, "123");
+    EXPECT_EQ(app.Boxes().size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------------------
