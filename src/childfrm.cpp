@@ -56,6 +56,15 @@ void CChildFrame::OnClose()
     if (!bLastWindow && pMain != nullptr)
         pMain->EnableDialogBars(TRUE);
 
+    // The texts the bars show for this window, read before the close: closing activates the next window,
+    // whose document then pushes its own texts into the bars.
+    std::string strBarCode, strUserField1, strUserField2;
+    if (pMain != nullptr) {
+        strBarCode = pMain->GetBarCodeValueText();
+        strUserField1 = pMain->GetUserField1Text();
+        strUserField2 = pMain->GetUserField2Text();
+    }
+
     // The framework's close may ask to save and may be cancelled.
     CMDIChildWnd::OnClose();
 
@@ -64,13 +73,12 @@ void CChildFrame::OnClose()
     if (bLastWindow && IsDestroyed() && pMain != nullptr)
         pMain->EnableDialogBars(FALSE, TRUE);
 
-    // The texts the bars last exchanged, whichever document they came from, even when the close was
-    // cancelled.
+    // Written even when the close was cancelled.
     if (pMain != nullptr) {
         CIniFile ini;
-        ini.SaveBarCodeHistory(pMain->GetBarCodeValueText());
-        ini.SaveUserField1History(pMain->GetUserField1Text());
-        ini.SaveUserField2History(pMain->GetUserField2Text());
+        ini.SaveBarCodeHistory(strBarCode);
+        ini.SaveUserField1History(strUserField1);
+        ini.SaveUserField2History(strUserField2);
     }
 }
 
