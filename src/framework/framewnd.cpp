@@ -10,12 +10,15 @@
 #include "platform/codepage.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeySequence>
-#include <QCoreApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
@@ -52,7 +55,12 @@ void CFrameWnd::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
     pCmdUI->Enable(pSplitter != nullptr && pSplitter->CanActivateNext(pCmdUI->m_nID == ID_PREV_PANE));
 }
 
-CFrameWnd::~CFrameWnd() = default;
+CFrameWnd::~CFrameWnd()
+{
+    // A preview still shown goes first, while the frame it hid things of is whole.
+    if (m_pPreviewState != nullptr && m_pPreviewState->pPreviewWindow)
+        delete m_pPreviewState->pPreviewWindow.data();
+}
 
 CMenu* CFrameWnd::GetMenuResource(UINT nIDResource)
 {
@@ -238,8 +246,95 @@ void CFrameWnd::OnUpdateFrameMenu(CMenu*) {}
 // ---------------------------------------------------------------------------------------------------------
 // Closing
 
+bool AfxIsPreviewCommand(UINT nID) { return nID >= AFX_ID_PREVIEW_CLOSE && nID <= AFX_ID_PREVIEW_ZOOMOUT; }
+
+namespace {
+// Keeps the preview window over the main pane as the pane moves and resizes.
+class PaneFollower : public QObject {
+public:
+    PaneFollower(QWidget* pPane, QWidget* pPreview) : QObject(pPane), m_pPreview(pPreview) { Follow(pPane); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            Follow(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void Follow(QWidget* pPane)
+    {
+        if (m_pPreview)
+            m_pPreview->setGeometry(pPane->geometry());
+    }
+    QPointer<QWidget> m_pPreview;
+};
+} // namespace
+
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    auto* pMain = qobject_cast<QMainWindow*>(m_pWidget);
+    if (bPreview) {
+        m_pPreviewState = pState;
+        pState->pViewActiveOld = m_pViewActive;
+        // Bars, the menu bar and tool windows go out of sight; the status bar stays for the page numbers.
+        std::vector<QWidget*> candidates;
+        if (pMain != nullptr && pMain->menuWidget() != nullptr)
+            candidates.push_back(pMain->menuWidget());
+        for (QToolBar* pBar : m_pWidget->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+            candidates.push_back(pBar);
+        for (QDockWidget* pDock : m_pWidget->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+            candidates.push_back(pDock);
+        for (QWidget* pChild : m_pWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (pChild->isWindow() && (pChild->windowFlags() & Qt::Tool) == Qt::Tool)
+                candidates.push_back(pChild);
+        for (QWidget* pWindow : candidates)
+            if (pWindow->isVisible()) {
+                pState->hiddenWindows.emplace_back(pWindow);
+                pWindow->hide();
+            }
+        QWidget* pPane = pMain != nullptr ? pMain->centralWidget() : nullptr;
+        pState->pMainPane = pPane;
+        if (pState->pPreviewWindow) {
+            pState->pPreviewWindow->setParent(m_pWidget);
+            if (pPane != nullptr) {
+                // The pane stays where it is, under the preview, and takes no input meanwhile.
+                pPane->setEnabled(false);
+                auto* pFollower = new PaneFollower(pPane, pState->pPreviewWindow);
+                pPane->installEventFilter(pFollower);
+                pState->pGeometryFollower = pFollower;
+            } else {
+                pState->pPreviewWindow->setGeometry(m_pWidget->rect());
+            }
+            pState->pPreviewWindow->show();
+            pState->pPreviewWindow->raise();
+        }
+        return;
+    }
+    if (m_pPreviewState == nullptr)
+        return;
+    m_pPreviewState = nullptr;
+    delete pState->pGeometryFollower.data();
+    if (pState->pMainPane)
+        pState->pMainPane->setEnabled(true);
+    if (pState->pPreviewWindow)
+        pState->pPreviewWindow->hide();
+    for (const QPointer<QWidget>& pWindow : pState->hiddenWindows)
+        if (pWindow)
+            pWindow->show();
+    pState->hiddenWindows.clear();
+    m_pViewActive = pState->pViewActiveOld.data();
+}
+
 void CFrameWnd::OnClose()
 {
+    if (m_pPreviewState != nullptr) {
+        // The close box ends the preview; the frame stays.
+        if (m_pPreviewState->closeProc)
+            m_pPreviewState->closeProc();
+        return;
+    }
     CDocument* pDocument = GetActiveDocument();
     if (pDocument != nullptr && !pDocument->CanCloseFrame(this))
         return;
@@ -325,6 +420,9 @@ QAction* CFrameWnd::GetCommandAction(UINT nID)
 
 BOOL CFrameWnd::OnCommand(UINT nID)
 {
+    // The preview has commands of its own; the others wait until it ends.
+    if (m_pPreviewState != nullptr && !AfxIsPreviewCommand(nID))
+        return FALSE;
     // A command whose state changed since the menu or bar was last brought up to date does not run when
     // it is now disabled.
     CCmdUI state(nID);
@@ -336,6 +434,10 @@ BOOL CFrameWnd::OnCommand(UINT nID)
 
 void CFrameWnd::UpdateAction(UINT nID, QAction* pAction, QMenu* pMenu)
 {
+    if (m_pPreviewState != nullptr && !AfxIsPreviewCommand(nID)) {
+        pAction->setEnabled(false);
+        return;
+    }
     CActionCmdUI state(pAction, nID);
     state.m_pMenu = pMenu;
     state.DoUpdate(this, m_bAutoMenuEnable);

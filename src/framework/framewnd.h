@@ -20,20 +20,44 @@
 // every modified document and closes them all. DestroyWindow is the framework's own close, which asks
 // nothing and does not pass through OnClose: File Close and the end of the program destroy frames this way.
 // A destroyed frame leaves its documents at once and its widget goes at the next turn of the event loop.
+//
+// Print preview. OnSetPreviewMode gives the frame to a preview window: the menu bar, the tool bars, the dock
+// windows and the frame's tool windows are hidden, the main pane is covered by the preview window (and takes
+// no input), the preview window is the frame's active view, and only the preview's own commands run. The
+// frame's close then ends the preview instead of closing anything. OnSetPreviewMode(FALSE) puts it all back.
 
 #include "framework/afxids.h"
 #include "framework/wnd.h"
 
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CDocument;
 class CMenu;
+class QObject;
 class CSplitterWnd;
 class CView;
 class QAction;
 class QMenu;
 struct CCreateContext;
+
+// What a frame hides and changes for a print preview, and how the preview ends when the frame is closed.
+struct CPrintPreviewState {
+    QPointer<QWidget> pPreviewWindow; // shown over the main pane
+    QPointer<CView> pViewActiveOld;   // the view to activate again
+    std::function<void()> closeProc;  // ends the preview
+    std::vector<QPointer<QWidget>> hiddenWindows;
+    QPointer<QWidget> pMainPane;
+    QPointer<QObject> pGeometryFollower;
+};
+
+// The commands that run while a preview shows.
+bool AfxIsPreviewCommand(UINT nID);
 
 class CFrameWnd : public CWnd {
 public:
@@ -72,6 +96,11 @@ public:
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     // Shows the template's menu while a document is active, the frame's default menu otherwise.
     virtual void OnUpdateFrameMenu(CMenu* pMenuAlt);
+
+    // ---- print preview
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+    BOOL IsInPreviewMode() const { return m_pPreviewState != nullptr; }
+    CPrintPreviewState* GetPreviewState() const { return m_pPreviewState; }
 
     // ---- closing
     virtual void OnClose();
@@ -125,6 +154,7 @@ protected:
     bool m_bDestroyed = false;
     // ActivateFrame has shown the frame once; before that it counts as hidden, whatever Qt made of it.
     bool m_bShown = false;
+    CPrintPreviewState* m_pPreviewState = nullptr;
 
 private:
     void UpdateAction(UINT nID, QAction* pAction, QMenu* pMenu = nullptr);

@@ -285,8 +285,6 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
-void CView::OnEndPrintPreview(CDC*, CPrintInfo*, CPoint, CView*) {}
-
 // ---------------------------------------------------------------------------------------------------------
 // Input
 

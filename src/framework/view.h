@@ -29,6 +29,16 @@
 // Printing. OnPreparePrinting, OnBeginPrinting, OnPrint, OnEndPrinting and OnEndPrintPreview are the
 // places of the print job and print preview; OnPrint draws the page through OnDraw, so the screen and the
 // printer share one drawing, which tells them apart with CDC::IsPrinting.
+//
+// The print job (OnFilePrint, viewprint.cpp): OnPreparePrinting (which calls DoPreparePrinting for the job's
+// printer), OnBeginPrinting, then for every page OnPrepareDC and OnPrint on the printer's context, then
+// OnEndPrinting. The context is the printer's printable area at the printer's resolution, as a printer's
+// device context is, clipped to that area. A job of more than a few pages shows its progress with a Cancel
+// button; a cancelled job stops before its next page and is withdrawn, so the printer gets nothing of it.
+//
+// Print preview (OnFilePrintPreview): the main frame shows the pages in place of its document windows, with
+// the preview's bar of commands (CPreviewView), drawn by OnPrepareDC and OnPrint as the printer would draw
+// them; OnEndPrintPreview, when the preview closes, gives the frame back.
 
 #include "framework/document.h"
 #include "framework/wnd.h"
@@ -84,10 +94,19 @@ public:
     BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
 
     // ---- printing
+    // The job's printer: the print dialog runs first unless the job is direct or a preview; otherwise the
+    // application's printer is taken as it is. FALSE when the dialog was cancelled or there is no printer.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The print job: ID_FILE_PRINT through the print dialog, ID_FILE_PRINT_DIRECT without it. A view that
+    // prints registers it for those commands.
+    void OnFilePrint(UINT nID);
+    // Print preview in the main frame (ID_FILE_PRINT_PREVIEW).
+    void OnFilePrintPreview();
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The framework's ends the job (OnEndPrinting), gives the frame back and closes the preview window pView.
     virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CPoint point, CView* pView);
 
     // ---- input; points are client pixels, nFlags the MK_ states

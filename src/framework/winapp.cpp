@@ -36,6 +36,7 @@ CWinApp::CWinApp(const char* lpszAppName) : m_pPrevious(CurrentApp())
     AddCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
     AddCommandRangeEx(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile);
     AddUpdateHandlerRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnUpdateRecentFileMenu);
+    AddCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup);
 }
 
 CWinApp::~CWinApp()

@@ -8,15 +8,20 @@
 // until it is destroyed.
 //
 // Commands. The application takes ID_FILE_NEW (OnFileNew), ID_FILE_OPEN (OnFileOpen), ID_APP_EXIT
-// (OnAppExit, which closes the main window as its close box does) and the recent files ID_FILE_MRU_FILE1
-// to ID_FILE_MRU_LAST (OnOpenRecentFile, with the update OnUpdateRecentFileMenu). It is the last target of
-// every route.
+// (OnAppExit, which closes the main window as its close box does), the recent files ID_FILE_MRU_FILE1
+// to ID_FILE_MRU_LAST (OnOpenRecentFile, with the update OnUpdateRecentFileMenu) and ID_FILE_PRINT_SETUP
+// (OnFilePrintSetup). It is the last target of every route.
+//
+// The application's printer. Print jobs print on the printer that the application holds (m_hDevNames and
+// m_hDevMode): the one chosen with Print Setup or SelectPrinter, else the system's default printer, looked up
+// when it is first needed.
 //
 // Idle pass. After each burst of events, when the message loop is about to wait, the main frame brings every
 // command's menu item and tool-bar button up to date with the update handlers (OnIdle). Tests run the same
 // pass at once with OnIdle(0).
 
 #include "framework/cmdtarget.h"
+#include "platform/printers.h"
 #include "platform/wintypes.h"
 
 #include <QPointer>
@@ -30,6 +35,7 @@ class CDocTemplate;
 class CRecentFileList;
 class CDocument;
 class CFrameWnd;
+class CPrintDialog;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -88,6 +94,21 @@ public:
 
     // The recent-file list, or null.
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
+
+    // ---- the application's printer (appprint.cpp)
+    // Copies of the printer's two blocks into the dialog's; FALSE when there is no printer at all.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // The blocks become the application's printer. The previous blocks are let go either way: they are
+    // values, so a caller that keeps a copy (bFreeOld FALSE) can select it back.
+    void SelectPrinter(const HDEVNAMES& hDevNames, const HDEVMODE& hDevMode, BOOL bFreeOld = TRUE);
+    // Runs the dialog on the application's printer; after OK the dialog's printer becomes the application's.
+    virtual int DoPrintDialog(CPrintDialog* pPD);
+    // The print-setup form for the application's printer.
+    void OnFilePrintSetup();
+    HDEVNAMES m_hDevNames;
+    HDEVMODE m_hDevMode;
+    // Pages side by side in print preview at first (1 or 2; 0 is 1).
+    UINT m_nNumPreviewPages = 0;
 
     // The main window as the framework's frame, or null.
     CFrameWnd* GetMainFrame() const;

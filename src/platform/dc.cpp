@@ -45,6 +45,8 @@ DeviceCaps DeviceCaps::FromDevice(const QPaintDevice* device)
             caps.physicalHeight = qRound(paper.height());
             caps.physicalOffsetX = qRound(page.left() - paper.left());
             caps.physicalOffsetY = qRound(page.top() - paper.top());
+            caps.horzSizeUm = MulDiv(caps.horzRes, 25400, caps.logPixelsX);
+            caps.vertSizeUm = MulDiv(caps.vertRes, 25400, caps.logPixelsY);
         }
     }
     return caps;
@@ -241,10 +243,15 @@ BOOL CDC::RestoreDC(int nSavedDC)
 // ---------------------------------------------------------------------------------------------------------
 // Mapping
 
+namespace {
+// The device's size in micrometres.
+int SizeUm(int nUm, int nMm) { return nUm > 0 ? nUm : nMm * 1000; }
+} // namespace
+
 void CDC::ResetMapping()
 {
-    const int hs = m_attrib.horzSize;
-    const int vs = m_attrib.vertSize;
+    const int hs = SizeUm(m_attrib.horzSizeUm, m_attrib.horzSize);
+    const int vs = SizeUm(m_attrib.vertSizeUm, m_attrib.vertSize);
     switch (m_nMapMode) {
     case MM_TEXT:
         m_szWindowExt = {1, 1};
@@ -252,19 +259,19 @@ void CDC::ResetMapping()
         return;
     case MM_LOMETRIC:
     case MM_ISOTROPIC: // starts from the metric extents, as GDI's does
-        m_szWindowExt = {hs * 10, vs * 10};
+        m_szWindowExt = {MulDiv(hs, 1, 100), MulDiv(vs, 1, 100)};
         break;
     case MM_HIMETRIC:
-        m_szWindowExt = {hs * 100, vs * 100};
+        m_szWindowExt = {MulDiv(hs, 1, 10), MulDiv(vs, 1, 10)};
         break;
     case MM_LOENGLISH:
-        m_szWindowExt = {MulDiv(1000, hs, 254), MulDiv(1000, vs, 254)};
+        m_szWindowExt = {MulDiv(100, hs, 25400), MulDiv(100, vs, 25400)};
         break;
     case MM_HIENGLISH:
-        m_szWindowExt = {MulDiv(10000, hs, 254), MulDiv(10000, vs, 254)};
+        m_szWindowExt = {MulDiv(1000, hs, 25400), MulDiv(1000, vs, 25400)};
         break;
     case MM_TWIPS:
-        m_szWindowExt = {MulDiv(14400, hs, 254), MulDiv(14400, vs, 254)};
+        m_szWindowExt = {MulDiv(1440, hs, 25400), MulDiv(1440, vs, 25400)};
         break;
     default: // MM_ANISOTROPIC keeps the extents it has
         return;
@@ -282,9 +289,9 @@ void CDC::FixIsotropic()
     // Both axes get the smaller of the two scales in millimetres per pixel, as GDI's isotropic mode does.
     if (m_attrib.horzRes == 0 || m_attrib.vertRes == 0 || m_szWindowExt.cx == 0 || m_szWindowExt.cy == 0)
         return;
-    const double xdim = std::fabs(double(m_szViewportExt.cx) * m_attrib.horzSize
+    const double xdim = std::fabs(double(m_szViewportExt.cx) * SizeUm(m_attrib.horzSizeUm, m_attrib.horzSize)
                                   / (double(m_attrib.horzRes) * m_szWindowExt.cx));
-    const double ydim = std::fabs(double(m_szViewportExt.cy) * m_attrib.vertSize
+    const double ydim = std::fabs(double(m_szViewportExt.cy) * SizeUm(m_attrib.vertSizeUm, m_attrib.vertSize)
                                   / (double(m_attrib.vertRes) * m_szWindowExt.cy));
     if (xdim == 0.0 || ydim == 0.0)
         return;

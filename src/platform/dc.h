@@ -140,6 +140,10 @@ struct DeviceCaps {
     int vertRes = 0;
     int horzSize = 0; // millimetres
     int vertSize = 0;
+    // The same in micrometres where the device knows it that well (a printer's driver does): the metric
+    // mapping modes are computed from it, so that an inch on paper is an inch. 0: horzSize and vertSize.
+    int horzSizeUm = 0;
+    int vertSizeUm = 0;
     int physicalWidth = 0;   // whole sheet in pixels (printers); 0 elsewhere
     int physicalHeight = 0;
     int physicalOffsetX = 0; // unprintable margin in pixels (printers)

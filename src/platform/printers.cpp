@@ -28,6 +28,15 @@ void SetPaper(DEVMODE& dm, const QPageSize& size)
     dm.dmPaperLength = TenthsOfMm(std::max(mm.width(), mm.height()));
 }
 
+short DuplexOf(QPrinter::DuplexMode mode)
+{
+    switch (mode) {
+    case QPrinter::DuplexLongSide: return DMDUP_VERTICAL;
+    case QPrinter::DuplexShortSide: return DMDUP_HORIZONTAL;
+    default: return DMDUP_SIMPLEX;
+    }
+}
+
 QPageSize PaperOf(const DEVMODE& dm)
 {
     if (dm.dmPaperSize > 0 && dm.dmPaperSize != DMPAPER_USER) {
@@ -98,6 +107,8 @@ BOOL GetPrinterDevice(const std::string& strPrinterName, HDEVNAMES* phDevNames, 
     dm.dmDeviceName = ToAnsi(info.printerName());
     SetPaper(dm, info.defaultPageSize());
     dm.dmYResolution = short(std::clamp(GetPrinterDefaultResolution(dm.dmDeviceName), 1, 32767));
+    dm.dmColor = info.defaultColorMode() == QPrinter::GrayScale ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR;
+    dm.dmDuplex = DuplexOf(info.defaultDuplexMode());
     *phDevMode = dm;
     *phDevNames = NamesOf(info);
     return TRUE;
@@ -134,6 +145,10 @@ std::unique_ptr<QPrinter> CreatePrinterDevice(const HDEVNAMES& hDevNames, const 
                                                                                    : QPageLayout::Portrait);
         pPrinter->setCopyCount(std::max<int>(1, hDevMode->dmCopies));
         pPrinter->setCollateCopies(hDevMode->dmCollate == DMCOLLATE_TRUE);
+        pPrinter->setColorMode(hDevMode->dmColor == DMCOLOR_MONOCHROME ? QPrinter::GrayScale : QPrinter::Color);
+        pPrinter->setDuplex(hDevMode->dmDuplex == DMDUP_VERTICAL     ? QPrinter::DuplexLongSide
+                            : hDevMode->dmDuplex == DMDUP_HORIZONTAL ? QPrinter::DuplexShortSide
+                                                                     : QPrinter::DuplexNone);
     }
     return pPrinter;
 }
@@ -150,6 +165,8 @@ void GetPrinterDeviceSettings(const QPrinter& printer, HDEVNAMES* phDevNames, HD
         dm.dmCopies = short(std::clamp(printer.copyCount(), 1, 32767));
         dm.dmCollate = printer.collateCopies() ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
         dm.dmYResolution = short(std::clamp(printer.resolution(), 1, 32767));
+        dm.dmColor = printer.colorMode() == QPrinter::GrayScale ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR;
+        dm.dmDuplex = DuplexOf(printer.duplex());
         *phDevMode = dm;
     }
     if (phDevNames != nullptr) {

@@ -24,6 +24,11 @@ constexpr short DMCOLLATE_FALSE = 0;
 constexpr short DMCOLLATE_TRUE = 1;
 // A paper without a number of its own; its size is in dmPaperWidth and dmPaperLength.
 constexpr short DMPAPER_USER = 256;
+constexpr short DMCOLOR_MONOCHROME = 1;
+constexpr short DMCOLOR_COLOR = 2;
+constexpr short DMDUP_SIMPLEX = 1;
+constexpr short DMDUP_VERTICAL = 2;   // long edge
+constexpr short DMDUP_HORIZONTAL = 3; // short edge
 constexpr WORD DN_DEFAULTPRN = 0x0001;
 
 struct DEVMODE {
@@ -35,6 +40,8 @@ struct DEVMODE {
     short dmCopies = 1;
     short dmCollate = DMCOLLATE_FALSE;
     short dmYResolution = 0;   // dots per inch; 0 for the printer's own
+    short dmColor = DMCOLOR_COLOR;
+    short dmDuplex = DMDUP_SIMPLEX;
     bool operator==(const DEVMODE&) const = default;
 };
 
@@ -95,7 +102,7 @@ BOOL GetPrinterDevice(const std::string& strPrinterName, HDEVNAMES* phDevNames, 
 BOOL GetDefaultPrinterDevice(HDEVNAMES* phDevNames, HDEVMODE* phDevMode);
 
 // The printer device of the blocks: the printer that DEVNAMES names (DEVMODE's name when DEVNAMES is null),
-// with DEVMODE's paper, orientation, copies and resolution. Null when no such printer exists.
+// with DEVMODE's paper, orientation, copies, resolution, colour and duplex. Null when no such printer exists.
 std::unique_ptr<QPrinter> CreatePrinterDevice(const HDEVNAMES& hDevNames, const HDEVMODE& hDevMode);
 
 // The blocks that describe the printer device as it stands (after a print dialog changed it).
