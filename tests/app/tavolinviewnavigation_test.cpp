@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
@@ -291,6 +292,40 @@ TEST(ViewNavigationMovePage, TheCommandTogglesItsCheckMarkAndTheCursor)
     app.RunIdleUpdate();
     EXPECT_FALSE(pMove->isChecked());
     EXPECT_EQ(cursorAfterMove(nav.Viewport()).shape(), Qt::CrossCursor);
+}
+
+// The buttons of the main and page tool bars are the same commands.
+TEST(ViewNavigationMovePage, TheToolBarButtonsGiveTheCommands)
+{
+    AppHarness app;
+    app.OpenDocument(Design(36), CLabelStock());
+    CTavolinView* pView = app.ActiveView();
+    app.RunIdleUpdate();
+    auto click = [&](CEnToolBar& bar, UINT nID) {
+        QWidget* pButton = bar.widgetForAction(app.Frame().GetCommandAction(nID));
+        EXPECT_NE(pButton, nullptr) << nID;
+        if (pButton)
+            QTest::mouseClick(pButton, Qt::LeftButton);
+        app.Settle();
+        app.RunIdleUpdate();
+        return qobject_cast<QToolButton*>(pButton);
+    };
+    QToolButton* pMove = click(app.Frame().m_wndToolBar, ID_TOOLS_MOVE_PAGE);
+    EXPECT_TRUE(pView->m_bMovePage);
+    ASSERT_NE(pMove, nullptr);
+    EXPECT_TRUE(pMove->isChecked());
+    click(app.Frame().m_wndToolBar, ID_TOOLS_MOVE_PAGE);
+    EXPECT_FALSE(pView->m_bMovePage);
+    EXPECT_FALSE(pMove->isChecked());
+
+    click(app.Frame().m_wndPageBar, ID_TOOLS_NEXT_PAGE);
+    EXPECT_EQ(pView->m_nCurPage, 2);
+    click(app.Frame().m_wndPageBar, ID_TOOLS_END_PAGE);
+    EXPECT_EQ(pView->m_nCurPage, 3);
+    EXPECT_FALSE(app.Frame().m_wndPageBar.widgetForAction(app.Frame().GetCommandAction(ID_TOOLS_NEXT_PAGE))->isEnabled());
+    click(app.Frame().m_wndPageBar, ID_TOOLS_FIRST_PAGE);
+    EXPECT_EQ(pView->m_nCurPage, 1);
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: 1/3");
 }
 
 // Without Move Page the mouse moves the rulers' markers and never the sheet.
