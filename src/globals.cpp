@@ -1,13 +1,16 @@
 #include "globals.h"
 
 #include "barcode/symboltype.h"
+#include "platform/codepage.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QListWidget>
 #include <QStyle>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -133,4 +136,101 @@ void FillSymbologyNameMap(CSymbologyNameMap& map)
     map.clear();
     map[SYM_PDF417] = "PDF417";
     map[SYM_CODE16K] = "Code16K";
+}
+
+bool SortsBefore(const QString& strFirst, const QString& strSecond)
+{
+    const int nOrder = strFirst.compare(strSecond, Qt::CaseInsensitive);
+    return nOrder != 0 ? nOrder < 0 : strFirst.compare(strSecond, Qt::CaseSensitive) < 0;
+}
+
+namespace {
+
+// The place after every item that does not sort after strItem.
+template <class TextAt>
+int SortedPlace(int nCount, const QString& strItem, TextAt textAt)
+{
+    int nLow = 0;
+    int nHigh = nCount;
+    while (nLow < nHigh) {
+        const int nMiddle = (nLow + nHigh) / 2;
+        if (SortsBefore(strItem, textAt(nMiddle)))
+            nHigh = nMiddle;
+        else
+            nLow = nMiddle + 1;
+    }
+    return nLow;
+}
+
+void SortItems(CSortedItems& items)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& first, const auto& second) { return SortsBefore(first.first, second.first); });
+}
+
+CSortedItems LabelStockItems(const std::map<int, std::string>& mapLabels)
+{
+    CSortedItems items;
+    items.reserve(mapLabels.size());
+    for (const auto& [nID, strLabel] : mapLabels)
+        items.emplace_back(FromAnsi(strLabel), QVariant(nID));
+    return items;
+}
+
+} // namespace
+
+int AddSortedString(QComboBox* pComboBox, const QString& strItem, const QVariant& data)
+{
+    const int nIndex =
+        SortedPlace(pComboBox->count(), strItem, [pComboBox](int i) { return pComboBox->itemText(i); });
+    pComboBox->insertItem(nIndex, strItem, data);
+    return nIndex;
+}
+
+int AddSortedString(QListWidget* pListBox, const QString& strItem, const QVariant& data)
+{
+    const int nIndex =
+        SortedPlace(pListBox->count(), strItem, [pListBox](int i) { return pListBox->item(i)->text(); });
+    auto* pItem = new QListWidgetItem(strItem);
+    pItem->setData(Qt::UserRole, data);
+    pListBox->insertItem(nIndex, pItem);
+    return nIndex;
+}
+
+void FillSorted(QComboBox* pComboBox, CSortedItems items)
+{
+    SortItems(items);
+    pComboBox->clear();
+    for (const auto& [strItem, data] : items)
+        pComboBox->addItem(strItem, data);
+}
+
+void FillSorted(QListWidget* pListBox, CSortedItems items)
+{
+    SortItems(items);
+    pListBox->clear();
+    for (const auto& [strItem, data] : items) {
+        auto* pItem = new QListWidgetItem(strItem, pListBox);
+        pItem->setData(Qt::UserRole, data);
+    }
+}
+
+void FillLabelStockList(QComboBox* pComboBox, const std::map<int, std::string>& mapLabels)
+{
+    FillSorted(pComboBox, LabelStockItems(mapLabels));
+}
+
+void FillLabelStockList(QListWidget* pListBox, const std::map<int, std::string>& mapLabels)
+{
+    FillSorted(pListBox, LabelStockItems(mapLabels));
+}
+
+int GetLabelStockID(const QComboBox* pComboBox, int nIndex)
+{
+    return nIndex >= 0 && nIndex < pComboBox->count() ? pComboBox->itemData(nIndex).toInt() : 0;
+}
+
+int GetLabelStockID(const QListWidget* pListBox, int nIndex)
+{
+    return nIndex >= 0 && nIndex < pListBox->count() ? pListBox->item(nIndex)->data(Qt::UserRole).toInt() : 0;
 }

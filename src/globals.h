@@ -1,11 +1,17 @@
 #pragma once
 // Free functions shared by the document, the dialogs and the dialog bars.
 
+#include <QString>
+#include <QVariant>
+
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QComboBox;
+class QListWidget;
 
 // 1 when the run of nCount characters from nStart (0: to the end) is all decimal digits, 0 when it is not,
 // -1 when nStart lies past the end or the text is empty.
@@ -33,3 +39,24 @@ void SetComboDroppedWidth(QComboBox* pComboBox);
 using CSymbologyNameMap = std::map<int, std::string>;
 // The symbologies offered for choice, by type number.
 void FillSymbologyNameMap(CSymbologyNameMap& map);
+
+// Sorted lists and combo boxes keep their items in the order of a sorted Windows list: letter case
+// ignored, then by it; items that read the same keep the order they were given in. Item data goes to
+// Qt::UserRole.
+using CSortedItems = std::vector<std::pair<QString, QVariant>>;
+bool SortsBefore(const QString& strFirst, const QString& strSecond);
+// The index the item was given.
+int AddSortedString(QComboBox* pComboBox, const QString& strItem, const QVariant& data = QVariant());
+int AddSortedString(QListWidget* pListBox, const QString& strItem, const QVariant& data = QVariant());
+// Empty the box, then put every item in its sorted place, each with its own data.
+void FillSorted(QComboBox* pComboBox, CSortedItems items);
+void FillSorted(QListWidget* pListBox, CSortedItems items);
+
+// One line per label stock of mapLabels (ID to brand "-" label number, as CPaperDatabase::LoadLabelNames
+// gives it), sorted, each line carrying the ID of its own row as item data (Qt::UserRole) -- also when
+// two stocks read the same, so that every line can be shown, edited and deleted.
+void FillLabelStockList(QComboBox* pComboBox, const std::map<int, std::string>& mapLabels);
+void FillLabelStockList(QListWidget* pListBox, const std::map<int, std::string>& mapLabels);
+// The label-stock ID of a line, 0 for no line.
+int GetLabelStockID(const QComboBox* pComboBox, int nIndex);
+int GetLabelStockID(const QListWidget* pListBox, int nIndex);

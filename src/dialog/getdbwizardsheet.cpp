@@ -3,6 +3,7 @@
 #include "dialog/getdbwizarddlg1.h"
 #include "dialog/getdbwizarddlg2.h"
 #include "framework/messagebox.h"
+#include "globals.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/varianttext.h"
 #include "platform/codepage.h"
@@ -22,25 +23,6 @@ QString CaptionOf(UINT nIDCaption)
 {
     // The one string this sheet is made with.
     return nIDCaption == IDS_GET_DB_VALUES ? QStringLiteral("\"Get DB Values") : QString();
-}
-
-// Adds strItem where a sorted list box puts it: ignoring letter case, then by it.
-void AddSortedString(QListWidget* pList, const QString& strItem)
-{
-    int nLow = 0;
-    int nHigh = pList->count();
-    while (nLow < nHigh) {
-        const int nMiddle = (nLow + nHigh) / 2;
-        const QString strOther = pList->item(nMiddle)->text();
-        int nOrder = strOther.compare(strItem, Qt::CaseInsensitive);
-        if (nOrder == 0)
-            nOrder = strOther.compare(strItem, Qt::CaseSensitive);
-        if (nOrder <= 0)
-            nLow = nMiddle + 1;
-        else
-            nHigh = nMiddle;
-    }
-    pList->insertItem(nLow, strItem);
 }
 
 QString OrNone(const QString& strText)

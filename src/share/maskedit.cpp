@@ -1,5 +1,6 @@
 #include "share/maskedit.h"
 
+#include "framework/dataexchange.h"
 #include "platform/codepage.h"
 #include "share/winclasses.h"
 
@@ -139,4 +140,18 @@ bool CMaskEdit::eventFilter(QObject* pWatched, QEvent* pEvent)
         }
     }
     return QObject::eventFilter(pWatched, pEvent);
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CMaskEdit& rControl)
+{
+    if (rControl.GetEdit() != nullptr)
+        return;
+    QWidget* pControl = pDX->PrepareCtrl(nIDC);
+    BOOL bAttached = FALSE;
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        bAttached = rControl.Attach(pEdit);
+    else if (auto* pComboBox = qobject_cast<QComboBox*>(pControl))
+        bAttached = rControl.Attach(pComboBox);
+    if (!bAttached)
+        afxdetail::WrongControl(pDX, nIDC);
 }

@@ -13,6 +13,7 @@
 
 #include <string>
 
+class CDataExchange;
 class QComboBox;
 class QLineEdit;
 
@@ -46,3 +47,7 @@ protected:
     // The combo box whose edit part m_pEdit is: the box has the focus and hands its keys to the edit.
     QPointer<QComboBox> m_pComboBox;
 };
+
+// Attaches the masked edit to the dialog's control of that id (a line edit, or a combo box with an edit
+// part) at the first exchange, so that its filter is in place before the control is first used.
+void DDX_Control(CDataExchange* pDX, int nIDC, CMaskEdit& rControl);

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QListWidget>
 #include <QFontMetrics>
 #include <QStyle>
 #include <cstring>
@@ -96,6 +97,32 @@ TEST(SetComboDroppedWidth, WidestItemPlusScrollBarAndEdges)
     QFontMetrics fm(box.font());
     EXPECT_EQ(box.view()->minimumWidth(),
               fm.horizontalAdvance(QStringLiteral("A much longer item text")) + fm.averageCharWidth() + extra);
+}
+
+// The label-stock lists of the setting dialog, the paper bar and the tool box: sorted as a Windows list,
+// and every line with the ID of its own row, also where two lines read the same.
+TEST(FillLabelStockList, EveryLineCarriesItsOwnRowId)
+{
+    const std::map<int, std::string> mapLabels = {
+        {3, "Twin-Same"}, {5, "aone-10"}, {8, "Twin-Same"}, {9, "Aone-2"}, {12, "Aone-10"}, {20, "O'Brien-\xE9"}};
+    const std::vector<std::pair<QString, int>> expected = {{"Aone-10", 12}, {"aone-10", 5}, {"Aone-2", 9},
+                                                           {QString::fromUtf8("O'Brien-\u00E9"), 20},
+                                                           {"Twin-Same", 3}, {"Twin-Same", 8}};
+    QComboBox box;
+    box.addItem(QStringLiteral("old"), 1);
+    FillLabelStockList(&box, mapLabels);
+    QListWidget list;
+    FillLabelStockList(&list, mapLabels);
+    ASSERT_EQ(box.count(), int(expected.size()));
+    ASSERT_EQ(list.count(), int(expected.size()));
+    for (int i = 0; i < int(expected.size()); ++i) {
+        EXPECT_EQ(box.itemText(i), expected[size_t(i)].first) << i;
+        EXPECT_EQ(GetLabelStockID(&box, i), expected[size_t(i)].second) << i;
+        EXPECT_EQ(list.item(i)->text(), expected[size_t(i)].first) << i;
+        EXPECT_EQ(GetLabelStockID(&list, i), expected[size_t(i)].second) << i;
+    }
+    EXPECT_EQ(GetLabelStockID(&box, -1), 0);
+    EXPECT_EQ(GetLabelStockID(&list, int(expected.size())), 0);
 }
 
 TEST(CLabelSettings, DefaultArchiveFormByteForByte)
