@@ -1,5 +1,6 @@
 #include "mainfrm.h"
 
+#include "dialog/papersetup.h"
 #include "framework/diagnostics.h"
 #include "framework/mainwnd.h"
 #include "framework/mdichildwnd.h"
@@ -66,6 +67,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     AddUpdateHandler(ID_VIEW_REBAR, &CMainFrame::OnUpdateViewToolBox);
     AddCommand(ID_TOOLBAR_ZOOM, &CMainFrame::OnToolbarZoom);
     AddCommand(ID_HELP_CONTENTS, &CMainFrame::OnHelpContents);
+    AddCommand(ID_TOOLS_PAGE_SETTING, &CMainFrame::OnToolsPageSetting);
     if (!AfxGetMainWnd())
         AfxSetMainWnd(this);
 }
@@ -215,4 +217,10 @@ void CMainFrame::OnClose()
     ini.WriteInt("Options", "ToolBox_y", m_ptToolBox.y);
     ini.WriteInt("Options", "ToolBox_x", m_ptToolBox.x);
     CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::OnToolsPageSetting()
+{
+    CPaperSetup dlg(this);
+    dlg.DoModal();
 }

@@ -74,6 +74,9 @@ protected:
     // The help window on Help.chm beside the program.
     void OnHelpContents();
 
+    // Tools > Page Setting: the label-stock dialog; open documents take a changed stock at their next rebuild.
+    void OnToolsPageSetting();
+
     // The frame's pop-up menu of its bars is not the program's: a right click on the rebar does nothing.
     QMenu* createPopupMenu() override { return nullptr; }
 

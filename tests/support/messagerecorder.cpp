@@ -17,11 +17,11 @@ void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& str
 
 } // namespace
 
-MessageRecorder::MessageRecorder()
+MessageRecorder::MessageRecorder(int nAnswer)
 {
-    m_previousBoxes = SetMessageBoxHandler([this](const MessageBoxCall& call) {
+    m_previousBoxes = SetMessageBoxHandler([this, nAnswer](const MessageBoxCall& call) {
         m_boxes.push_back(call);
-        return IDOK;
+        return nAnswer;
     });
     s_pWarnings = &m_warnings;
     s_pMessages = &m_messages;

@@ -1,6 +1,7 @@
 #pragma once
-// Records, for its life, the message boxes the code under test shows (answering OK to each) and the
-// warnings it writes through Qt, where diagnostic builds report their failed assertions.
+// Records, for its life, the message boxes the code under test shows (answering each with nAnswer, OK
+// unless the test says otherwise) and the warnings it writes through Qt, where diagnostic builds report
+// their failed assertions.
 
 #include "platform/shell.h"
 
@@ -9,7 +10,7 @@
 
 class MessageRecorder {
 public:
-    MessageRecorder();
+    explicit MessageRecorder(int nAnswer = IDOK);
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;

@@ -1,0 +1,155 @@
+// "Page Details" driven as a user drives it, over a copy of Paper.dll: one row shown in the display unit
+// and written back with its pitches equal to the label's size and the position at column 1, row 1.
+#include "dialog/paperdetails.h"
+#include "resource.h"
+
+#include "paperdialogs.h"
+#include "support/messagerecorder.h"
+#include "support/whenmodal.h"
+
+#include <functional>
+
+namespace {
+
+QStringList Values(const CPaperDetails* p)
+{
+    QStringList values;
+    for (int nID : {1051, 1052, 1053, 1054, 1055, 1056, 1057, 1059})
+        values << Control<QLineEdit>(p, nID)->text();
+    return values;
+}
+
+class PageDetails : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadProgramResources();
+        // Pitches and label sizes differ, as they may in a catalogue row; the position is not 1/1.
+        m_paper.ReplaceRows({LabelRow(4, "Shown", "Aone", 9, 0.5, 0.25, 1, 2, 0.9, 1.9, 3, 8, 2, 3),
+                             LabelRow(5, "Other", "Letter", 1, 0.5, 0.2, 1, 2, 1, 2, 2, 2, 1, 1)});
+    }
+
+    int Run(int nLabelID, const std::function<void(CPaperDetails*)>& act)
+    {
+        return RunOver<CPaperDetails>(m_paper, [&](CPaperDetails& dlg) { dlg.m_nLabelID = nLabelID; }, act);
+    }
+
+    QList<QVariantList> Row(int nID) const { return m_paper.Rows(kStockColumns + QStringLiteral("ID = %1").arg(nID)); }
+
+    PaperCopy m_paper;
+};
+
+TEST_F(PageDetails, ShowsTheRowInCentimetresAndOkStoresItBack)
+{
+    UnitOption unit(FALSE);
+    const int nResult = Run(4, [](CPaperDetails* p) {
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Page Details"));
+        for (int nID : {1070, 1071, 1072, 1073})
+            EXPECT_EQ(Control<QLabel>(p, nID)->text(), QStringLiteral("cm"));
+        // Lengths x 2.54; label height and width are the pitches.
+        EXPECT_EQ(Values(p), QStringList({"Shown", "1.27", "0.635", "2.54", "5.08", "3", "8", "Address"}));
+        EXPECT_TRUE(Control<QComboBox>(p, 1050)->isEditable());
+        EXPECT_EQ(Control<QComboBox>(p, 1050)->currentText(), QStringLiteral("Aone"));
+        EXPECT_EQ(ItemTexts(Control<QComboBox>(p, 1050)), QStringList({"Aone", "Letter"}));
+        EXPECT_EQ(Control<QComboBox>(p, 1058)->currentText(), QStringLiteral("A4 210 x 297 mm"));
+        ClickOkToClose(p);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    const auto rows = Row(4);
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantList& row = rows[0];
+    EXPECT_EQ(QVariantList(row.begin(), row.begin() + 5),
+              QVariantList({"Shown", "Aone", "Address", "A4 210 x 297 mm", 9}));
+    // Through centimetres and back in single precision.
+    const double afExpected[] = {0.5, 0.25, 1, 2, 1, 2};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(row[5 + i].toDouble(), afExpected[i], 1e-6) << i;
+    EXPECT_EQ(QVariantList(row.begin() + 11, row.end()), QVariantList({3, 8, 1, 1}));
+}
+
+TEST_F(PageDetails, InInchesTheChangedValuesAreStored)
+{
+    UnitOption unit(TRUE);
+    const int nResult = Run(5, [](CPaperDetails* p) {
+        for (int nID : {1070, 1071, 1072, 1073})
+            EXPECT_EQ(Control<QLabel>(p, nID)->text(), QStringLiteral("Inches"));
+        EXPECT_EQ(Values(p), QStringList({"Other", "0.5", "0.2", "1", "2", "2", "2", "Address"}));
+        TypeInto(p, 1051, QStringLiteral("Renamed"));
+        TypeInto(p, 1054, QStringLiteral("1.5"));
+        TypeInto(p, 1057, QStringLiteral("7"));
+        TypeInto(p, 1059, QStringLiteral("Shipping"));
+        ClickOkToClose(p);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(Row(5), QList<QVariantList>({{"Renamed", "Letter", "Shipping", "Letter 8 1/2 x 11 in", 1, 0.5,
+                                            double(0.2f), 1.5, 2.0, 1.5, 2.0, 2, 7, 1, 1}}));
+}
+
+TEST_F(PageDetails, ABrandTypedIsStoredAsTyped)
+{
+    UnitOption unit(TRUE);
+    for (const QString& strBrand : {QStringLiteral("Brand New"), QStringLiteral("letter"), QStringLiteral("It's")}) {
+        Run(5, [&](CPaperDetails* p) {
+            TypeIntoCombo(Control<QComboBox>(p, 1050), strBrand);
+            ClickOkToClose(p);
+        });
+        EXPECT_EQ(Row(5)[0][1], QVariant(strBrand));
+    }
+}
+
+TEST_F(PageDetails, APageSizeMustBeChosen)
+{
+    UnitOption unit(TRUE);
+    MessageRecorder recorder;
+    const int nResult = Run(5, [&](CPaperDetails* p) {
+        QComboBox* pPageSize = Control<QComboBox>(p, 1058);
+        TypeIntoCombo(pPageSize, QStringLiteral("Letter but bigger"));
+        Click(p, IDOK);
+        EXPECT_TRUE(p->isVisible());
+        ASSERT_EQ(recorder.Boxes().size(), 1u);
+        EXPECT_EQ(recorder.Boxes()[0].strText, "Please select a page size.");
+        EXPECT_EQ(p->focusWidget(), pPageSize);
+        // A name typed in other letter case is that page size.
+        TypeIntoCombo(pPageSize, QStringLiteral("legal 8 1/2 x 14 in"));
+        ClickOkToClose(p);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    const auto rows = Row(5);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(QVariantList(rows[0].begin() + 3, rows[0].begin() + 5), QVariantList({"Legal 8 1/2 x 14 in", 5}));
+}
+
+TEST_F(PageDetails, TheFitIsCheckedAsInNewPage)
+{
+    UnitOption unit(TRUE);
+    MessageRecorder recorder;
+    Run(5, [&](CPaperDetails* p) {
+        // 2 x 4.3 + 0.2 inches on Letter.
+        TypeInto(p, 1055, QStringLiteral("4.3"));
+        Click(p, IDOK);
+        EXPECT_TRUE(p->isVisible());
+        TypeInto(p, 1056, QStringLiteral("0"));
+        Click(p, IDOK);
+        Click(p, IDCANCEL);
+    });
+    ASSERT_EQ(recorder.Boxes().size(), 2u);
+    EXPECT_EQ(recorder.Boxes()[0].strText,
+              "The value of (Width * Across Num + Side Margin) can't large than the page's width.");
+    EXPECT_EQ(recorder.Boxes()[1].strText, "The value of (Across Num) can't be less than 1.");
+    EXPECT_EQ(Row(5)[0][0], QVariant("Other"));
+}
+
+TEST_F(PageDetails, WithoutTheRowTheBuiltInStockIsShownAndNothingWritten)
+{
+    UnitOption unit(TRUE);
+    const auto before = m_paper.Rows(QStringLiteral("SELECT * FROM MailingLabelDetails ORDER BY ID"));
+    Run(77, [](CPaperDetails* p) {
+        EXPECT_EQ(Values(p), QStringList({"Aone 28171", "0.65", "0.79", "1.67", "3.55", "2", "6", "Address"}));
+        EXPECT_EQ(Control<QComboBox>(p, 1050)->currentText(), QStringLiteral("Aone"));
+        EXPECT_EQ(Control<QComboBox>(p, 1058)->currentText(), QStringLiteral("A4 210 x 297 mm"));
+        ClickOkToClose(p);
+    });
+    EXPECT_EQ(m_paper.Rows(QStringLiteral("SELECT * FROM MailingLabelDetails ORDER BY ID")), before);
+}
+
+} // namespace
