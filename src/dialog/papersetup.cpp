@@ -19,7 +19,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -29,9 +28,7 @@ constexpr int kMaxPositions = 32767;
 // A length in logical units of the display unit, as "%f" writes it cut two digits after the point.
 std::string LengthText(int nUnits, BOOL bInch)
 {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, nUnits / 1000.0, std::chars_format::fixed, 6);
-    std::string strText(buffer, ec == std::errc() ? end : buffer);
+    std::string strText = FormatFixed(nUnits / 1000.0);
     TrimToTwoDecimals(strText);
     return strText + (bInch ? " Inches" : " cm");
 }
