@@ -238,9 +238,10 @@ TEST_F(MainFrameTest, CommandsWhoseWindowsAreMissingAreDisabled)
     QTest::keyClick(frame.data(), Qt::Key_N, Qt::ControlModifier);
     app.OnIdle(0);
     // Commands that nothing handles yet are disabled by the update pass; the frame's own are enabled.
-    for (UINT nID : {ID_TOOLS_PAGE_SETTING, ID_FILE_SAVE_ALL})
+    for (UINT nID : {ID_TOOLS_OPTIONS, ID_FILE_SAVE_ALL})
         EXPECT_FALSE(Action(nID)->isEnabled()) << nID;
-    for (UINT nID : {ID_VIEW_TOOLBOX, ID_VIEW_REBAR, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TOOLBAR_ZOOM, ID_FILE_NEW})
+    for (UINT nID : {ID_VIEW_TOOLBOX, ID_VIEW_REBAR, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TOOLBAR_ZOOM, ID_FILE_NEW,
+                     ID_TOOLS_PAGE_SETTING})
         EXPECT_TRUE(Action(nID)->isEnabled()) << nID;
 }
 
