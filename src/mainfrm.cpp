@@ -93,17 +93,31 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndToolBar.setWindowTitle(QStringLiteral("Standard"));
     m_wndPageBar.setWindowTitle(QStringLiteral("Page"));
 
-    // The dialog bars 132 to 136 and the tool box 137 are created here, in that order ("Failed to create
-    // dialogbar\n" when one cannot be).
+    const std::pair<CDialogBar*, UINT> dialogBars[] = {{&m_wndPaperBar, IDD_PAPERBAR},
+                                                       {&m_wndBarCodeBar, IDD_BARCODEBAR},
+                                                       {&m_wndField1Bar, IDD_FIELD1BAR},
+                                                       {&m_wndField2Bar, IDD_FIELD2BAR},
+                                                       {&m_wndFontBar, IDD_FONTBAR}};
+    for (const auto& [pBar, nIDTemplate] : dialogBars)
+        if (!pBar->Create(this, nIDTemplate, CBRS_TOP, AFX_IDW_DIALOGBAR)) {
+            TRACE0("Failed to create dialogbar\n");
+            return -1;
+        }
+    // The tool box 137 is created here ("Failed to create dialogbar\n" when it cannot be).
 
     if (!m_wndReBar.Create(this)) {
         TRACE0("Failed to create rebar\n");
         return -1;
     }
     // The bands, in this order: the main tool bar, the page tool bar, then the font, paper, barcode,
-    // field 1 and field 2 bars.
-    for (QWidget* pBar : std::vector<QWidget*>{&m_wndToolBar, &m_wndPageBar})
-        if (!m_wndReBar.AddBar(pBar, RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP)) {
+    // field 1 and field 2 bars. Two bands to a row at the most, so that every row fits a frame 800 pixels
+    // wide: the font, barcode and field 2 bars begin rows of their own.
+    const std::pair<QWidget*, DWORD> bands[] = {{&m_wndToolBar, 0},         {&m_wndPageBar, 0},
+                                                {&m_wndFontBar, RBBS_BREAK}, {&m_wndPaperBar, 0},
+                                                {&m_wndBarCodeBar, RBBS_BREAK}, {&m_wndField1Bar, 0},
+                                                {&m_wndField2Bar, RBBS_BREAK}};
+    for (const auto& [pBar, dwBreak] : bands)
+        if (!m_wndReBar.AddBar(pBar, RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP | dwBreak)) {
             TRACE0("Failed to create rebar\n");
             return -1;
         }
@@ -141,25 +155,53 @@ std::string CMainFrame::GetPaneText(UINT nID) const
     return m_wndStatusBar.GetPaneText(m_wndStatusBar.CommandToIndex(nID));
 }
 
-void CMainFrame::SetDesignInfo(const CLabelSettings& settings)
+void CMainFrame::SetDesignInfo(const CLabelSettings& s)
 {
-    m_strMsgValue = settings.strMsgValue;
-    m_strUserField1 = settings.strUserField1;
-    m_strUserField2 = settings.strUserField2;
+    m_wndBarCodeBar.SetBarcodeInfo(s.bShowMsg, s.strMsgValue, s.nBarCodeInc, s.nQuanlity);
+    m_wndFontBar.SetFontInfo(s.strFaceName, s.nFontSize, s.bBold, s.bItalic, s.bUnderline, s.eAlign);
+    m_wndPaperBar.SetPaperType(s.nPaperID, s.eSymbo);
+    m_wndField1Bar.SetUserField1(s.strUserField1);
+    m_wndField2Bar.SetUserField2(s.strUserField2, s.nUserField2Inc);
+    // The tool box takes the whole design here.
 }
 
-void CMainFrame::EnableDialogBars(BOOL bEnable, BOOL)
+void CMainFrame::EnableDialogBars(BOOL bEnable, BOOL bAllControls)
 {
-    // The bars take it in this order: the paper bar, the barcode bar, field 1, field 2, the font bar, the
-    // tool box.
     m_bDialogBarsEnabled = bEnable;
+    m_wndPaperBar.EnableControls(bEnable);
+    m_wndBarCodeBar.EnableControls(bEnable, bAllControls);
+    m_wndField1Bar.EnableControls(bEnable);
+    m_wndField2Bar.EnableControls(bEnable, bAllControls);
+    m_wndFontBar.EnableControls(bEnable);
+    // Then the tool box.
 }
 
-void CMainFrame::EnableValueSources(BOOL, BOOL) {}
+void CMainFrame::EnableValueSources(BOOL bBarCodeEntries, BOOL bUserField2Entries)
+{
+    // The quantity follows both lists, so the barcode bar learns of both.
+    m_wndBarCodeBar.EnableIncQuantity(bBarCodeEntries);
+    m_wndBarCodeBar.EnableQuantity(bUserField2Entries);
+    m_wndField2Bar.EnableInc(bUserField2Entries);
+    // Then the tool box: user text 2's entries, the barcode values' entries.
+}
 
-void CMainFrame::EnableBarcodeIncQuantity(BOOL) {}
+void CMainFrame::EnableBarcodeIncQuantity(BOOL bEnable)
+{
+    m_wndBarCodeBar.EnableIncQuantity(bEnable);
+    // Then the tool box's.
+}
 
-std::vector<QWidget*> CMainFrame::DialogBars() const { return {}; }
+void CMainFrame::EnableUserField2IncQuantity(BOOL bEnable)
+{
+    m_wndField2Bar.EnableInc(bEnable);
+    m_wndBarCodeBar.EnableQuantity(bEnable);
+    // Then the tool box's.
+}
+
+std::vector<QWidget*> CMainFrame::DialogBars()
+{
+    return {&m_wndPaperBar, &m_wndBarCodeBar, &m_wndField1Bar, &m_wndField2Bar, &m_wndFontBar};
+}
 
 QWidget* CMainFrame::ToolBox() const { return nullptr; }
 

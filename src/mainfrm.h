@@ -1,11 +1,16 @@
 #pragma once
 // The main window: the multiple-document frame that holds the document windows, the menus, the two tool
-// bars in the rebar, the status bar and, as they are built, the dialog bars and the tool box that the
-// document pushes its design into.
+// bars and the five dialog bars in the rebar, the status bar and, as it is built, the tool box; the
+// document pushes its design into the bars and the tool box through the frame.
 //
-// The dialog bars (paper, barcode, field 1, field 2, font) and the tool box join the frame where the
-// comments of OnCreate, ShowToolBox and EnableDialogBars say; until then those steps have nothing to act on.
+// The tool box joins the frame where the comments of OnCreate, ShowToolBox and EnableDialogBars say; until
+// then those steps have nothing to act on for it.
 
+#include "dialog/barcodedlg.h"
+#include "dialog/field1dlg.h"
+#include "dialog/field2dlg.h"
+#include "dialog/fontdlg.h"
+#include "dialog/paperrebardlg.h"
 #include "framework/mdiframewnd.h"
 #include "framework/rebar.h"
 #include "framework/statusbar.h"
@@ -33,21 +38,22 @@ public:
     BOOL SetPaneText(UINT nID, const std::string& strText);
     std::string GetPaneText(UINT nID) const;
 
-    // What the document pushes into the dialog bars and the tool box. They take effect in the bars that
-    // the frame carries; a frame without them lets them pass.
+    // What the document pushes into the dialog bars and the tool box, in this order: the barcode bar, the
+    // font bar, the paper bar, the field 1 and field 2 bars, the tool box.
     void SetDesignInfo(const CLabelSettings& settings);
     // Enables the increment and quantity entries of the value (and of user text 2) where the values do not
-    // come from an imported list.
+    // come from an imported list: both at once, the barcode values' alone, user text 2's alone.
     void EnableValueSources(BOOL bBarCodeEntries, BOOL bUserField2Entries);
     void EnableBarcodeIncQuantity(BOOL bEnable);
+    void EnableUserField2IncQuantity(BOOL bEnable);
     // Enables or disables all the bars and the tool box together. bAllControls TRUE acts on every control;
     // FALSE keeps disabled what values imported from a database make unavailable.
     void EnableDialogBars(BOOL bEnable, BOOL bAllControls = FALSE);
     BOOL AreDialogBarsEnabled() const { return m_bDialogBarsEnabled; }
     // The texts the bars last exchanged: the barcode value and the two user texts (Windows-1252).
-    std::string GetBarCodeValueText() const { return m_strMsgValue; }
-    std::string GetUserField1Text() const { return m_strUserField1; }
-    std::string GetUserField2Text() const { return m_strUserField2; }
+    std::string GetBarCodeValueText() const { return m_wndBarCodeBar.m_strMsgValue; }
+    std::string GetUserField1Text() const { return m_wndField1Bar.m_strUserField1; }
+    std::string GetUserField2Text() const { return m_wndField2Bar.m_strUserField2; }
 
     // The tool box (bShow) or the five dialog bars; the choice is not saved.
     void ShowToolBox(BOOL bShow);
@@ -60,6 +66,11 @@ public:
     CEnToolBar& m_wndToolBar;
     CEnToolBar& m_wndPageBar;
     CReBar m_wndReBar;
+    CBarCodeDlg m_wndBarCodeBar;
+    CPaperRebarDlg m_wndPaperBar;
+    CField1Dlg m_wndField1Bar;
+    CField2Dlg m_wndField2Bar;
+    CFontDlg m_wndFontBar;
     // TRUE while the dialog bars are shown and the tool box hidden.
     BOOL m_bRebarMode = FALSE;
 
@@ -84,7 +95,7 @@ private:
     // Menu 138 with its top-left corner at the bottom-right corner of the button nID of pToolBar.
     void TrackZoomPopup(CEnToolBar* pToolBar, UINT nID);
     // The dialog bars in the order ShowToolBox shows and hides them: paper, barcode, field 1, field 2, font.
-    std::vector<QWidget*> DialogBars() const;
+    std::vector<QWidget*> DialogBars();
     // The tool box window, or null while the program has none.
     QWidget* ToolBox() const;
 
@@ -93,10 +104,6 @@ private:
     CPoint m_ptToolBox;
 
     BOOL m_bDialogBarsEnabled = TRUE;
-    // What the bars hold until they exchange with the document themselves: the design last pushed.
-    std::string m_strMsgValue;
-    std::string m_strUserField1;
-    std::string m_strUserField2;
 };
 
 // The notification of a tool bar whose drop-down arrow was pressed.

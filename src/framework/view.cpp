@@ -156,6 +156,8 @@ void CView::Invalidate(BOOL bErase) { InvalidateRect(nullptr, bErase); }
 
 void CView::InvalidateRect(const CRect* lpRect, BOOL bErase)
 {
+    if (lpRect == nullptr && bErase && m_bWholeInvalid)
+        return;
     const QRect rect = lpRect ? QRect(lpRect->left, lpRect->top, lpRect->Width(), lpRect->Height())
                               : viewport()->rect();
     const bool bWhole = bErase && rect.contains(viewport()->rect());

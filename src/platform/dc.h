@@ -87,7 +87,9 @@ constexpr BYTE ANSI_CHARSET = 0;
 constexpr BYTE DEFAULT_CHARSET = 1;
 constexpr BYTE OUT_TT_PRECIS = 4;
 constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+constexpr BYTE CLIP_TT_ALWAYS = 0x20;
 constexpr BYTE DRAFT_QUALITY = 1;
+constexpr BYTE PROOF_QUALITY = 2;
 constexpr BYTE VARIABLE_PITCH = 2;
 constexpr BYTE FF_SWISS = 0x10;
 

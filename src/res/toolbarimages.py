@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the button pictures of the two tool bars and writes them as PNG strips.
+"""Draws the button pictures of the two tool bars and of the font bar's alignment buttons, and writes
+them as PNG files.
 
 Run from anywhere: python3 src/res/toolbarimages.py. It writes, beside this script,
   toolbar.png, pagebar.png       24-bit strips, the colour images of the tool bars (bitmaps 162 and 163)
   toolbar16.png, pagebar16.png   the same pictures as 16-colour strips, the tool-bar resources' own
                                  pictures (bitmaps 128 and 130)
+  alignleft.png, aligncenter.png 24-bit pictures of left-aligned and centred text lines (bitmaps 141 and
+                                 142), their light grey marked transparent so that any button face shows
 The pictures are 16 x 16 pixel art in the classic 16-colour palette. Their background and face are
 light grey and their outlines black, with dark grey and white for shading, so that the tool bar's
 remapping of the standard button colours applies to them. Only the standard library is needed.
@@ -325,6 +328,21 @@ MAIN_BAR = [new(), open_(), save(), save_all(), copy_to_clipboard(), move_page()
 PAGE_BAR = [first(), previous(), mirror(previous()), mirror(first())]
 
 
+def text_lines(lengths, centred):
+    """Lines of text two pixels apart, one pixel high, as wide as lengths says."""
+    picture = blank()
+    for n, length in enumerate(lengths):
+        x0 = (SIZE - length) // 2 if centred else 1
+        for x in range(x0, x0 + length):
+            picture[2 + 3 * n][x] = 'k'
+    return picture
+
+
+ALIGN_LINES = [14, 9, 12, 7, 11]
+ALIGN_LEFT = text_lines(ALIGN_LINES, False)
+ALIGN_CENTER = text_lines(ALIGN_LINES, True)
+
+
 def strip_rows(pictures):
     return [[c for picture in pictures for c in picture[y]] for y in range(SIZE)]
 
@@ -342,10 +360,12 @@ def png(width, height, bit_depth, colour_type, scanlines, palette=None):
     return b'\x89PNG\r\n\x1a\n' + body + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
 
 
-def write_rgb(path, rows):
+def write_rgb(path, rows, transparent=None):
     lines = [bytes(v for c in row for v in PALETTE[c]) for row in rows]
+    extra = chunk(b'tRNS', struct.pack('>HHH', *PALETTE[transparent])) if transparent else b''
+    data = png(len(rows[0]), len(rows), 8, 2, lines)
     with open(path, 'wb') as f:
-        f.write(png(len(rows[0]), len(rows), 8, 2, lines))
+        f.write(data[:33] + extra + data[33:])  # tRNS follows IHDR (8 + 25 bytes)
 
 
 def write_16_colours(path, rows):
@@ -363,6 +383,8 @@ def main():
         rows = strip_rows(pictures)
         write_rgb(os.path.join(here, name + '.png'), rows)
         write_16_colours(os.path.join(here, name + '16.png'), rows)
+    for name, picture in (('alignleft', ALIGN_LEFT), ('aligncenter', ALIGN_CENTER)):
+        write_rgb(os.path.join(here, name + '.png'), picture, '.')
 
 
 if __name__ == '__main__':

@@ -354,13 +354,24 @@ TEST_F(MainFrameTest, ViewToolbarActsOnTheMainToolBarOnlyAndStatusBarOnTheStatus
     EXPECT_TRUE(frame->m_wndStatusBar.isVisible());
 }
 
-TEST_F(MainFrameTest, TheRebarCarriesBothToolBarsAsMovableBandsInOrder)
+TEST_F(MainFrameTest, TheRebarCarriesBothToolBarsAndTheFiveDialogBarsAsMovableBandsInOrder)
 {
     Create();
-    ASSERT_EQ(frame->m_wndReBar.GetBandCount(), 2);
+    const std::vector<QWidget*> bars = {&frame->m_wndToolBar,     &frame->m_wndPageBar,   &frame->m_wndFontBar,
+                                        &frame->m_wndPaperBar,    &frame->m_wndBarCodeBar, &frame->m_wndField1Bar,
+                                        &frame->m_wndField2Bar};
+    ASSERT_EQ(frame->m_wndReBar.GetBandCount(), int(bars.size()));
+    EXPECT_EQ(frame->width(), 800) << "the bands make the frame no wider";
     EXPECT_EQ(frame->m_wndReBar.GetBand(0), &frame->m_wndToolBar);
     EXPECT_EQ(frame->m_wndReBar.GetBand(1), &frame->m_wndPageBar);
-    for (int i = 0; i < 2; i++) {
+    for (int i = 0; i < int(bars.size()); i++) {
+        EXPECT_EQ(frame->m_wndReBar.GetBandChild(i), bars[size_t(i)]) << i;
+        // Every bar shows whole in a frame 800 pixels wide.
+        const QRect rect(bars[size_t(i)]->mapTo(frame.data(), QPoint(0, 0)), bars[size_t(i)]->size());
+        EXPECT_TRUE(frame->rect().contains(rect)) << i;
+        EXPECT_TRUE(bars[size_t(i)]->isVisible()) << i;
+    }
+    for (int i = 0; i < int(bars.size()); i++) {
         QToolBar* pBand = frame->m_wndReBar.GetBand(i);
         EXPECT_EQ(frame->toolBarArea(pBand), Qt::TopToolBarArea);
         EXPECT_TRUE(pBand->isMovable());
