@@ -3,12 +3,18 @@
 #include "barcode/barcodefactory.h"
 #include "barcode/symboltype.h"
 #include "framework/appoptions.h"
+#include "framework/archive.h"
 #include "framework/mainwnd.h"
+#include "framework/messagebox.h"
 #include "globals.h"
 #include "mainfrm.h"
+#include "platform/codepage.h"
 #include "platform/shell.h"
 #include "resource.h"
+#include "store/inifile.h"
 #include "store/paperdatabase.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
@@ -452,4 +458,100 @@ void CTavolinDoc::SyncValueSourceControls()
 {
     if (CMainFrame* pFrame = CMainFrame::Get())
         pFrame->EnableValueSources(!m_bBarCodeFromDB, !m_bUserField2FromDB);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The document file and the document's life
+
+void CTavolinDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kDocumentStamp << m_bBarCodeFromDB << m_bUserField2FromDB;
+        m_LabelStock.Serialize(ar);
+        m_LabelSettings.Serialize(ar);
+        if (m_bBarCodeFromDB)
+            ar << m_lstBarCodeValues;
+        if (m_bUserField2FromDB)
+            ar << m_lstUserField2Values;
+        return;
+    }
+
+    int nStamp = 0;
+    BOOL bBarCodeFromDB = FALSE;
+    BOOL bUserField2FromDB = FALSE;
+    ar >> nStamp >> bBarCodeFromDB >> bUserField2FromDB;
+    // Another stamp means another program's file or another layout: read on, it would open as the default
+    // design under the file's name, and a save would replace a file that was never read.
+    if (nStamp != kDocumentStamp)
+        throw CArchiveException(CArchiveException::badSchema);
+    m_bBarCodeFromDB = bBarCodeFromDB ? TRUE : FALSE;
+    m_bUserField2FromDB = bUserField2FromDB ? TRUE : FALSE;
+    m_LabelStock.Serialize(ar);
+    m_LabelSettings.Serialize(ar);
+    if (m_bBarCodeFromDB) {
+        std::vector<std::string> values;
+        ar >> values;
+        m_lstBarCodeValues.insert(m_lstBarCodeValues.end(), values.begin(), values.end());
+    }
+    if (m_bUserField2FromDB) {
+        std::vector<std::string> values;
+        ar >> values;
+        m_lstUserField2Values.insert(m_lstUserField2Values.end(), values.begin(), values.end());
+    }
+}
+
+BOOL CTavolinDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    m_LabelSettings.ResetDefaults();
+    CIniFile ini;
+    ini.GetString("Options", "Font_FaceName", m_LabelSettings.strFaceName);
+    m_LabelSettings.nFontSize = ini.GetInt("Options", "Font_Size");
+    m_LabelSettings.bBold = ini.GetInt("Options", "Font_Bold");
+    m_LabelSettings.bItalic = ini.GetInt("Options", "Font_Italic");
+    m_LabelSettings.bUnderline = ini.GetInt("Options", "Font_Underline");
+    ShowDesign();
+    return TRUE;
+}
+
+BOOL CTavolinDoc::OnOpenDocument(const QString& strPathName)
+{
+    if (!CDocument::OnOpenDocument(strPathName))
+        return FALSE;
+    ShowDesign();
+    return TRUE;
+}
+
+void CTavolinDoc::ShowDesign()
+{
+    UpdateBarsFromDoc();
+    CreateBarCodes(FALSE);
+    if (CMainFrame* pFrame = CMainFrame::Get())
+        pFrame->EnableDialogBars(TRUE);
+}
+
+BOOL CTavolinDoc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    if (m_bVetoClose) {
+        m_bVetoClose = FALSE;
+        return FALSE;
+    }
+    return CDocument::CanCloseFrame(pFrame);
+}
+
+BOOL CTavolinDoc::SaveForSaveAll() { return DoFileSave(); }
+
+void CTavolinDoc::ReportSaveLoadException(const QString& strPathName, const std::exception* e, BOOL bSaving,
+                                          const std::string& strDefault)
+{
+    const auto* pArchiveError = dynamic_cast<const CArchiveException*>(e);
+    if (!bSaving && pArchiveError != nullptr && pArchiveError->m_cause == CArchiveException::badSchema) {
+        AfxMessageBox(ToAnsi(QFileInfo(strPathName).fileName()) +
+                          "\nThis file is not a Pelmora document, or it was written by a version that this "
+                          "program cannot read. It has not been opened.",
+                      MB_ICONEXCLAMATION);
+        return;
+    }
+    CDocument::ReportSaveLoadException(strPathName, e, bSaving, strDefault);
 }

@@ -16,6 +16,9 @@
 // The most labels one rebuild makes: a hand-edited file must not exhaust memory.
 inline constexpr int kMaxLabels = 100000;
 
+// The version stamp that begins every document file.
+inline constexpr int kDocumentStamp = 20060101;
+
 class CTavolinDoc : public CDocument {
 public:
     CTavolinDoc();
@@ -40,6 +43,21 @@ public:
     // once rather than once a label.
     BOOL HasLabelsToCome() const { return m_nLabelsToCome > 0 ? TRUE : FALSE; }
     void DeleteContents() override;
+
+    // ---- the document file and the document's life
+    // The stamp, the two from-database flags, the label stock, the design, then the value list of each
+    // flag that is set. A file of another stamp is refused: nothing of it is taken.
+    void Serialize(CArchive& ar) override;
+    // A new design with the default font of the settings file, pushed into the bars and built.
+    BOOL OnNewDocument() override;
+    // The file, pushed into the bars and built again with the label stock as the database has it now.
+    BOOL OnOpenDocument(const QString& strPathName) override;
+    // Refuses the first close after print preview has started (m_bVetoClose), without a word.
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
+    // Save All's save of this document: to its file, or through Save As when it has none.
+    BOOL SaveForSaveAll();
+    void ReportSaveLoadException(const QString& strPathName, const std::exception* e, BOOL bSaving,
+                                 const std::string& strDefault) override;
 
     // The five status-bar texts of the design as it stands: label stock, unit, angle, zoom, page.
     std::string LabelPaneText() const;
@@ -95,5 +113,7 @@ private:
     void SetZoom(float fZoom);
     void Rotate(float fDegrees);
 
+    // Pushes the design into the bars, builds the sheet without marking the document and enables the bars.
+    void ShowDesign();
     void ShowRefusal(const std::string& strMessage, const char* pszCaption);
 };

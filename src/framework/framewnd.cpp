@@ -362,6 +362,16 @@ void CFrameWnd::OnClose()
     DestroyWindow();
 }
 
+void CFrameWnd::OnDropFiles(const QStringList& files)
+{
+    m_pWidget->activateWindow();
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return;
+    for (const QString& strFile : files)
+        pApp->OpenDocumentFile(strFile);
+}
+
 void CFrameWnd::DestroyWindow()
 {
     if (m_bDestroyed)

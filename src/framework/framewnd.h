@@ -30,6 +30,7 @@
 #include "framework/wnd.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -105,6 +106,10 @@ public:
     // ---- closing
     virtual void OnClose();
     virtual void DestroyWindow();
+
+    // ---- files dropped on the frame (DragAcceptFiles): the frame comes to the front and each file is
+    // opened by the application, in the order of the drop.
+    virtual void OnDropFiles(const QStringList& files);
     BOOL IsDestroyed() const { return m_bDestroyed; }
 
     // ---- commands

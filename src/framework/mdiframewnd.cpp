@@ -10,6 +10,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -219,6 +223,44 @@ void CMDIFrameWnd::closeEvent(QCloseEvent* event)
     event->ignore();
     if (!m_bDestroyed)
         OnClose();
+}
+
+namespace {
+
+// The local files of a drag, in its order; none when it carries anything else.
+QStringList DroppedFiles(const QMimeData* pData)
+{
+    QStringList files;
+    if (pData == nullptr || !pData->hasUrls())
+        return files;
+    for (const QUrl& url : pData->urls())
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    return files;
+}
+
+} // namespace
+
+void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMDIFrameWnd::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMDIFrameWnd::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag ends before the files open: an open that shows a message must not hold the source's drag.
+    QMetaObject::invokeMethod(this, [this, files] { if (!m_bDestroyed) OnDropFiles(files); }, Qt::QueuedConnection);
 }
 
 void CMDIFrameWnd::OnWindowCascade() { m_pMdiArea->cascadeSubWindows(); }

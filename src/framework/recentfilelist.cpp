@@ -2,6 +2,7 @@
 
 #include "framework/cmdtarget.h"
 #include "framework/framewnd.h"
+#include "framework/winapp.h"
 #include "platform/codepage.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -143,6 +145,38 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
     }
 }
 
-void CRecentFileList::ReadList() {}
+namespace {
 
-void CRecentFileList::WriteList() {}
+std::string EntryName(const std::string& strFormat, int nEntry)
+{
+    char szEntry[64];
+    std::snprintf(szEntry, sizeof szEntry, strFormat.c_str(), nEntry);
+    return szEntry;
+}
+
+} // namespace
+
+void CRecentFileList::ReadList()
+{
+    const CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return;
+    std::fill(m_arrNames.begin(), m_arrNames.end(), QString());
+    size_t nUsed = 0;
+    for (int i = 0; i < GetSize(); ++i) {
+        const QString strPath = pApp->GetProfileString(m_strSectionName, EntryName(m_strEntryFormat, i + 1));
+        // A list edited by hand may have gaps or name a file twice; the menu shows each file once.
+        if (strPath.isEmpty() || std::find(m_arrNames.begin(), m_arrNames.end(), strPath) != m_arrNames.end())
+            continue;
+        m_arrNames[nUsed++] = strPath;
+    }
+}
+
+void CRecentFileList::WriteList()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return;
+    for (int i = 0; i < GetSize(); ++i)
+        pApp->WriteProfileString(m_strSectionName, EntryName(m_strEntryFormat, i + 1), m_arrNames[size_t(i)]);
+}

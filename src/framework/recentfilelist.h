@@ -5,8 +5,8 @@
 //
 // The application makes the list (CWinApp::LoadStdProfileSettings), opens an entry when its command comes
 // (CWinApp::OnOpenRecentFile) and adds every document path that is opened or saved to it
-// (CWinApp::AddToRecentFileList). Where the list is kept between runs is the program's: ReadList and
-// WriteList read and write it, the framework's do nothing.
+// (CWinApp::AddToRecentFileList). Between runs the list lives in the program's settings (CWinApp's
+// profile, section m_strSectionName, entries "File1", "File2", ...): ReadList reads it, WriteList writes it.
 
 #include "platform/wintypes.h"
 

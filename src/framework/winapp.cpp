@@ -1,5 +1,6 @@
 #include "framework/winapp.h"
 
+#include "framework/commandlineinfo.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/framewnd.h"
@@ -7,11 +8,13 @@
 #include "framework/mdiframewnd.h"
 #include "framework/recentfilelist.h"
 #include "framework/view.h"
+#include "platform/codepage.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QSettings>
 
 #include <map>
 #include <memory>
@@ -133,8 +136,88 @@ BOOL CWinApp::DoPromptFileName(QString&, const std::string&, BOOL, CDocTemplate*
 
 void CWinApp::AddToRecentFileList(const QString& strPathName)
 {
-    if (m_pRecentFileList)
-        m_pRecentFileList->Add(strPathName);
+    if (!m_pRecentFileList)
+        return;
+    m_pRecentFileList->Add(strPathName);
+    // Written at once: a program that ends without ExitInstance keeps what it opened.
+    m_pRecentFileList->WriteList();
+}
+
+void CWinApp::SetRegistryKey(const char* lpszRegistryKey)
+{
+    m_pszRegistryKey = lpszRegistryKey != nullptr ? lpszRegistryKey : "";
+    m_pszProfileName = m_pszAppName;
+}
+
+namespace {
+
+QString ProfileKey(const std::string& strSection, const std::string& strEntry)
+{
+    return FromAnsi(strSection) + u'/' + FromAnsi(strEntry);
+}
+
+} // namespace
+
+QString CWinApp::GetProfileString(const std::string& strSection, const std::string& strEntry,
+                                  const QString& strDefault) const
+{
+    if (m_pszRegistryKey.empty())
+        return strDefault;
+    const QSettings settings(FromAnsi(m_pszRegistryKey), FromAnsi(m_pszProfileName));
+    return settings.value(ProfileKey(strSection, strEntry), strDefault).toString();
+}
+
+BOOL CWinApp::WriteProfileString(const std::string& strSection, const std::string& strEntry, const QString& strValue)
+{
+    if (m_pszRegistryKey.empty())
+        return FALSE;
+    QSettings settings(FromAnsi(m_pszRegistryKey), FromAnsi(m_pszProfileName));
+    if (strValue.isEmpty())
+        settings.remove(ProfileKey(strSection, strEntry));
+    else
+        settings.setValue(ProfileKey(strSection, strEntry), strValue);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    rCmdInfo.ParseArguments(arguments);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        if (!OnCmdMsg(ID_FILE_NEW, nullptr))
+            OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // Printed without showing the program, which then ends.
+        m_nCmdShow = SW_HIDE;
+        if (OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr) {
+            m_pCmdInfo = &rCmdInfo;
+            if (CFrameWnd* pFrame = GetMainFrame())
+                pFrame->OnCommand(ID_FILE_PRINT_DIRECT);
+            m_pCmdInfo = nullptr;
+        }
+        return FALSE;
+    case CCommandLineInfo::FileDDE:
+    case CCommandLineInfo::FileNothing:
+        return TRUE;
+    case CCommandLineInfo::AppRegister:
+        // The file types are made known by the installation (its desktop entry and MIME type).
+        return rCmdInfo.m_bRunEmbedded;
+    case CCommandLineInfo::AppUnregister:
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
@@ -154,8 +237,15 @@ BOOL CWinApp::OnOpenRecentFile(UINT nID)
     if (nIndex < 0 || nIndex >= m_pRecentFileList->GetCount())
         return FALSE;
     const QString strPath = (*m_pRecentFileList)[nIndex];
-    if (OpenDocumentFile(strPath) == nullptr)
-        m_pRecentFileList->Remove(nIndex);
+    if (OpenDocumentFile(strPath) == nullptr) {
+        // The list may have changed while the open showed its message: the entry goes by its path.
+        for (int i = 0; i < m_pRecentFileList->GetCount(); ++i)
+            if ((*m_pRecentFileList)[i] == strPath) {
+                m_pRecentFileList->Remove(i);
+                break;
+            }
+        m_pRecentFileList->WriteList();
+    }
     return TRUE;
 }
 

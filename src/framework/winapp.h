@@ -16,6 +16,11 @@
 // m_hDevMode): the one chosen with Print Setup or SelectPrinter, else the system's default printer, looked up
 // when it is first needed.
 //
+// Settings. SetRegistryKey names the organisation under which QSettings keeps the program's settings, the
+// program's name (m_pszAppName) naming its file; GetProfileString and WriteProfileString read and write
+// them by section and entry, and the recent-file list lives there, written whenever it changes. A program
+// that names no registry key keeps no settings.
+//
 // Idle pass. After each burst of events, when the message loop is about to wait, the main frame brings every
 // command's menu item and tool-bar button up to date with the update handlers (OnIdle). Tests run the same
 // pass at once with OnIdle(0).
@@ -31,6 +36,7 @@
 #include <string>
 #include <vector>
 
+class CCommandLineInfo;
 class CDocTemplate;
 class CRecentFileList;
 class CDocument;
@@ -73,6 +79,22 @@ public:
     // Makes the recent-file list of nMaxMRU entries (none with 0) and reads it (CRecentFileList::ReadList).
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
 
+    // The organisation of the program's settings (Windows-1252); the program's name becomes their file.
+    void SetRegistryKey(const char* lpszRegistryKey);
+    // A value of the program's settings, or strDefault when there is none.
+    QString GetProfileString(const std::string& strSection, const std::string& strEntry,
+                             const QString& strDefault = QString()) const;
+    // An empty value removes the entry. FALSE when the settings could not be written.
+    BOOL WriteProfileString(const std::string& strSection, const std::string& strEntry, const QString& strValue);
+
+    // The arguments the program was started with (QCoreApplication's, without the program's name).
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // Does what the command line asks (framework/commandlineinfo.h). FALSE when the program is to end:
+    // the file could not be opened, no main window came, or the command ends the program by itself.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // The command line of the print that ProcessShellCommand runs, while it runs; null otherwise.
+    CCommandLineInfo* m_pCmdInfo = nullptr;
+
     // Standard cursors by their ids (IDC_ARROW, IDC_CROSS, ...), and the program's cursor resources
     // ":/CURSOR/<id>" with the hot spot at their top-left corner; they live as long as the program.
     static const QCursor* LoadStandardCursor(UINT nIDCursor);
@@ -84,6 +106,9 @@ public:
     std::string m_pszAppName;
     // How the main window is first shown (SW_SHOW...).
     int m_nCmdShow = 1;
+    // Windows-1252; empty until SetRegistryKey.
+    std::string m_pszRegistryKey;
+    std::string m_pszProfileName;
 
     void OnFileNew();
     void OnFileOpen();

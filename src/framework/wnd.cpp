@@ -239,6 +239,8 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 
 BOOL CWnd::IsWindowVisible() const { return m_pWidget->isVisible(); }
 
+void CWnd::DragAcceptFiles(BOOL bAccept) { m_pWidget->setAcceptDrops(bAccept != FALSE); }
+
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 {
     CDataExchange dx(this, bSaveAndValidate);

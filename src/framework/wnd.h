@@ -181,6 +181,8 @@ public:
     BOOL ShowWindow(int nCmdShow);
     // Shown, and so are the windows it lies in.
     BOOL IsWindowVisible() const;
+    // Files dropped on the window reach its frame's OnDropFiles.
+    void DragAcceptFiles(BOOL bAccept = TRUE);
 
     // Runs DoDataExchange: with bSaveAndValidate the controls' values go into the members, otherwise the
     // members into the controls. FALSE when an exchange failed (its message has been shown and its control

@@ -175,3 +175,38 @@ void GetPrinterDeviceSettings(const QPrinter& printer, HDEVNAMES* phDevNames, HD
         *phDevNames = names;
     }
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// The system's printers
+
+namespace {
+
+PrinterEnumerator& Enumerator()
+{
+    static PrinterEnumerator enumerator;
+    return enumerator;
+}
+
+} // namespace
+
+BOOL EnumPrinterNames(std::vector<QString>& printers)
+{
+    printers.clear();
+    if (const PrinterEnumerator& enumerator = Enumerator()) {
+        if (!enumerator(printers)) {
+            printers.clear();
+            return FALSE;
+        }
+        return TRUE;
+    }
+    for (const QString& strName : QPrinterInfo::availablePrinterNames())
+        printers.push_back(strName);
+    return TRUE;
+}
+
+PrinterEnumerator SetPrinterEnumerator(PrinterEnumerator enumerator)
+{
+    PrinterEnumerator previous = std::move(Enumerator());
+    Enumerator() = std::move(enumerator);
+    return previous;
+}

@@ -12,9 +12,13 @@
 
 #include "platform/wintypes.h"
 
+#include <QString>
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPrinter;
 
@@ -107,3 +111,17 @@ std::unique_ptr<QPrinter> CreatePrinterDevice(const HDEVNAMES& hDevNames, const 
 
 // The blocks that describe the printer device as it stands (after a print dialog changed it).
 void GetPrinterDeviceSettings(const QPrinter& printer, HDEVNAMES* phDevNames, HDEVMODE* phDevMode);
+
+// ---------------------------------------------------------------------------------------------------------
+// The system's printers: the local and the connected queues. Tests put an enumeration of their own in
+// place of the system's (a machine without printers, one whose print system cannot be asked), so that
+// start-up can be driven on any machine.
+
+// Fills the list with the names of the printers, in the print system's order; FALSE, with the list empty,
+// when the print system could not be asked.
+BOOL EnumPrinterNames(std::vector<QString>& printers);
+
+// Replaces the enumeration by a function; an empty function brings the print system's back. Answers the
+// previous one.
+using PrinterEnumerator = std::function<BOOL(std::vector<QString>& printers)>;
+PrinterEnumerator SetPrinterEnumerator(PrinterEnumerator enumerator);

@@ -3,9 +3,11 @@
 // either through the window's close (OnClose) or through the framework's own close, which does not pass
 // there.
 #include "framework/archive.h"
+#include "framework/commandlineinfo.h"
 #include "framework/mdichildwnd.h"
 #include "framework/mdiframewnd.h"
 #include "framework/multidoctemplate.h"
+#include "framework/recentfilelist.h"
 #include "framework/view.h"
 #include "framework/winapp.h"
 #include "platform/shell.h"
@@ -14,9 +16,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QPointer>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +117,8 @@ protected:
                 answers.erase(answers.begin());
             return nAnswer;
         });
+        // The program's settings (the recent files) stay in the test's folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         frame = new CMDIFrameWnd;
         frame->m_strTitle = "Labels";
         ASSERT_TRUE(frame->LoadFrame(1));
@@ -139,6 +147,7 @@ protected:
     QPointer<CMDIFrameWnd> frame;
     std::vector<std::string> boxes;
     std::vector<int> answers;
+
 
 private:
     MessageBoxHandler m_previous;
@@ -317,6 +326,108 @@ TEST_F(DocumentLife, LeavingTheProgramAsksAboutEveryModifiedDocumentFirst)
     EXPECT_TRUE(frame.isNull());
     EXPECT_EQ(g_nDocuments, 0);
     EXPECT_TRUE(g_log.empty()) << "the document windows' close handlers are not the program's close";
+}
+
+TEST_F(DocumentLife, TheRecentFilesLiveInTheSettingsUnderTheRegistryKeyAndTheProgramsName)
+{
+    app.m_pszAppName = "Labels";
+    app.SetRegistryKey("Local AppWizard-Generated Applications");
+    app.LoadStdProfileSettings(8);
+    NewDocument()->DoSave(PathOf("one.lbl"));
+    NewDocument()->DoSave(PathOf("two.lbl"));
+
+    const QString strIni = folder.path() + QStringLiteral("/Local AppWizard-Generated Applications/Labels.conf");
+    const std::string ini = ReadFileBytes(strIni);
+    EXPECT_NE(ini.find("[Recent%20File%20List]\nFile1=" + PathOf("two.lbl").toStdString() + "\nFile2=" +
+                       PathOf("one.lbl").toStdString() + "\n"),
+              std::string::npos)
+        << ini;
+
+    // The next start reads them back; entries left empty by hand are skipped.
+    QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Labels"))
+        .setValue(QStringLiteral("Recent File List/File1"), QString());
+    LifeApp next;
+    next.m_pszAppName = "Labels";
+    next.SetRegistryKey("Local AppWizard-Generated Applications");
+    next.LoadStdProfileSettings(8);
+    ASSERT_EQ(next.m_pRecentFileList->GetCount(), 1);
+    EXPECT_EQ((*next.m_pRecentFileList)[0], PathOf("one.lbl"));
+
+    // A file that cannot be opened any more leaves the list, in the settings too.
+    QFile::remove(PathOf("one.lbl"));
+    next.OnOpenRecentFile(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(next.m_pRecentFileList->GetCount(), 0);
+    EXPECT_EQ(ReadFileBytes(strIni).find("one.lbl"), std::string::npos);
+}
+
+TEST_F(DocumentLife, FilesDroppedOnTheMainWindowAreOpenedInTheirOrder)
+{
+    LifeDoc* pDoc = NewDocument();
+    pDoc->m_nValue = 1;
+    ASSERT_TRUE(pDoc->DoSave(PathOf("a.lbl")));
+    pDoc->m_nValue = 2;
+    ASSERT_TRUE(pDoc->DoSave(PathOf("b.lbl")));
+    frame->GetCommandAction(ID_FILE_CLOSE)->trigger();
+    Settle();
+    frame->DragAcceptFiles();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(PathOf("b.lbl")), QUrl(QStringLiteral("https://example.org/x.lbl")),
+                  QUrl::fromLocalFile(PathOf("a.lbl"))});
+    const QPoint where = frame->GetMDIClient()->geometry().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &drop);
+    QCoreApplication::processEvents();
+
+    std::vector<int> opened;
+    for (CDocument* pOpened : Template().GetDocuments())
+        opened.push_back(dynamic_cast<LifeDoc*>(pOpened)->m_nValue);
+    EXPECT_EQ(opened, (std::vector<int>{2, 1}));
+
+    // A drag of anything but files is not taken.
+    QMimeData text;
+    text.setText(QStringLiteral("b.lbl"));
+    QDragEnterEvent textEnter(where, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &textEnter);
+    EXPECT_FALSE(textEnter.isAccepted());
+}
+
+TEST(CommandLineInfo, WhatTheCommandLineAsksFor)
+{
+    using C = CCommandLineInfo;
+    struct Case {
+        QStringList arguments;
+        C::ShellCommand command;
+        const char *file, *printer, *driver;
+    };
+    const Case cases[] = {
+        {{}, C::FileNew, "", "", ""},
+        {{"labels.qlb"}, C::FileOpen, "labels.qlb", "", ""},
+        {{"/home/a b/labels.qlb"}, C::FileOpen, "/home/a b/labels.qlb", "", ""}, // a '/' begins a path
+        {{"first.qlb", "second.qlb"}, C::FileOpen, "first.qlb", "", ""},
+        {{"-p", "labels.qlb"}, C::FilePrint, "labels.qlb", "", ""},
+        {{"-P", "labels.qlb"}, C::FilePrint, "labels.qlb", "", ""},
+        {{"-pt", "labels.qlb", "Office", "PDF"}, C::FilePrintTo, "labels.qlb", "Office", "PDF"},
+        {{"-Embedding"}, C::FileNothing, "", "", ""},
+        {{"-automation", "labels.qlb"}, C::FileOpen, "labels.qlb", "", ""},
+        {{"-dde"}, C::FileDDE, "", "", ""},
+        {{"-Unregserver"}, C::AppUnregister, "", "", ""},
+        {{"-Register"}, C::AppRegister, "", "", ""},
+        {{"-unknown", "labels.qlb"}, C::FileOpen, "labels.qlb", "", ""},
+        {{"-"}, C::FileOpen, "-", "", ""},
+    };
+    for (const auto& c : cases) {
+        C info;
+        info.ParseArguments(c.arguments);
+        const std::string name = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(info.m_nShellCommand, c.command) << name;
+        EXPECT_EQ(info.m_strFileName.toStdString(), c.file) << name;
+        EXPECT_EQ(info.m_strPrinterName.toStdString(), c.printer) << name;
+        EXPECT_EQ(info.m_strDriverName.toStdString(), c.driver) << name;
+    }
 }
 
 } // namespace
