@@ -7,6 +7,7 @@
 #include "labelsettings.h"
 #include "store/labelstock.h"
 #include "store/paperdatabase.h"
+#include "tavolindoc.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,56 @@ void LabelSettings()
     Write("labelsettings", "record-alone", StoreTo([&](CArchive& ar) { alone.Serialize(ar); }));
 }
 
+void Documents()
+{
+    struct Seed {
+        const char* name;
+        void (*change)(CTavolinDoc&);
+    };
+    const Seed seeds[] = {
+        {"new-document", [](CTavolinDoc&) {}},
+        {"three-imported-values", [](CTavolinDoc& doc) {
+             doc.m_bBarCodeFromDB = TRUE;
+             doc.m_lstBarCodeValues = {"A-1", "", "C\xE9"};
+             doc.m_LabelSettings.strMsgValue = "*From DataBase*";
+             doc.m_LabelSettings.nQuanlity = 3;
+         }},
+        {"both-lists", [](CTavolinDoc& doc) {
+             doc.m_bBarCodeFromDB = doc.m_bUserField2FromDB = TRUE;
+             doc.m_lstBarCodeValues = {"96385074", "12345670"};
+             doc.m_lstUserField2Values = {"first", "second"};
+             doc.m_LabelSettings.eSymbo = 10;
+             doc.m_LabelSettings.strMsgValue = doc.m_LabelSettings.strUserField2 = "*From DataBase*";
+             doc.m_LabelSettings.nQuanlity = 2;
+         }},
+        {"user-field2-list", [](CTavolinDoc& doc) {
+             doc.m_bUserField2FromDB = TRUE;
+             doc.m_lstUserField2Values = {"only"};
+             doc.m_LabelSettings.strUserField2 = "*From DataBase*";
+         }},
+        {"code39-numbered-letter-stock", [](CTavolinDoc& doc) {
+             CPaperDatabase().GetLabel(&doc.m_LabelStock, 1);
+             CLabelSettings& s = doc.m_LabelSettings;
+             s.nPaperID = 1;
+             s.eSymbo = 1;
+             s.strMsgValue = "A0001";
+             s.nBarCodeInc = 1;
+             s.nQuanlity = 4;
+             s.eAlign = 0;
+             s.bBold = 1;
+         }},
+        {"long-texts", [](CTavolinDoc& doc) {
+             doc.m_LabelSettings.strUserField1 = std::string(300, 'u');
+             doc.m_LabelSettings.strUserField2 = std::string(1000, 'w');
+         }},
+    };
+    for (const Seed& seed : seeds) {
+        CTavolinDoc doc;
+        seed.change(doc);
+        Write("document", seed.name, StoreTo([&](CArchive& ar) { doc.Serialize(ar); }));
+    }
+}
+
 void ArchiveTexts()
 {
     enum Op : BYTE { Text, List, Byte, Word, Int, Uint, Double, Point };
@@ -224,6 +275,7 @@ int main(int argc, char** argv)
     BarCodes();
     LabelStocks();
     LabelSettings();
+    Documents();
     ArchiveTexts();
     SettingsFiles();
     ConnectionStrings();

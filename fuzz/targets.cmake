@@ -8,4 +8,5 @@ set(TAVOLIN_FUZZ_TARGETS
   archivetext    # texts, lists of texts and the other archive forms, read, stored and read again
   profile        # the settings file: reading, writing and the value histories, with write-then-read checks
   connectionstring # connection strings parsed, built again from their pairs and parsed again
+  document       # document files opened as File Open reads them, against a reader of the layout of its own
 )

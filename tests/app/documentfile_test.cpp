@@ -3,16 +3,14 @@
 // document, the one refused close after print preview, and files that are refused: another stamp, a file
 // that ends early or claims more than it holds, a save that cannot be written.
 #include "framework/mdichildwnd.h"
-#include "framework/multidoctemplate.h"
-#include "framework/view.h"
-#include "framework/winapp.h"
 #include "mainfrm.h"
 #include "platform/shell.h"
 #include "resource.h"
+#include "tavolinapp.h"
 #include "tavolindoc.h"
 
+#include "support/appharness.h"
 #include "support/labelstockfields.h"
-#include "support/tempinidir.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -79,7 +77,7 @@ private:
 
 constexpr int kStamp = 20060101;
 // A label-stock number that the database lacks: the document keeps the record that its file holds.
-constexpr int kMissingStock = 999999;
+constexpr int kMissingStock = kStockNotInCatalogue;
 
 // The built-in label stock and design.
 Bytes& DefaultStock(Bytes& b)
@@ -102,57 +100,27 @@ auto SettingsFields(const CLabelSettings& s)
                       s.nUserField2Inc);
 }
 
-// The document windows of these tests: a child frame and a view that show the document and nothing more.
-class TestChild : public CMDIChildWnd {
-public:
-    static const CRuntimeClass classTestChild;
-};
-const CRuntimeClass TestChild::classTestChild = {"DocFileTestChild", 0xFFFF, &CreateObjectOf<TestChild>};
-class TestView : public CView {
-public:
-    static const CRuntimeClass classTestView;
-};
-const CRuntimeClass TestView::classTestView = {"DocFileTestView", 0xFFFF, &CreateObjectOf<TestView>};
-
 class DocumentFile : public ::testing::Test {
 protected:
-    void SetUp() override
+    QString PathOf(const char* pszName) const { return harness.Ini().Path() + u'/' + QLatin1String(pszName); }
+    CTavolinDoc* Open(const QString& strPath)
     {
-        m_previous = SetMessageBoxHandler([this](const MessageBoxCall& call) {
-            boxes.push_back(call.strText);
-            return answer;
-        });
-        frame = new CMainFrame;
-        ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME));
-        app.m_pMainWnd = frame.data();
-        app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(IDR_TAVOLTYPE, kTavolTypeStrings,
-                                                               &CTavolinDoc::classCTavolinDoc,
-                                                               &TestChild::classTestChild, &TestView::classTestView));
-        frame->resize(800, 600);
-        frame->show();
+        auto* pDoc = dynamic_cast<CTavolinDoc*>(harness.App().OpenDocumentFile(strPath));
+        harness.Settle();
+        return pDoc;
     }
-    void TearDown() override
+    CTavolinDoc* New() { return harness.NewDocument(); }
+    CMainFrame* Frame() { return &harness.Frame(); }
+    std::vector<std::string> Boxes() const
     {
-        delete frame.data();
-        SetMessageBoxHandler(std::move(m_previous));
+        std::vector<std::string> texts;
+        for (const MessageBoxCall& call : harness.Boxes())
+            texts.push_back(call.strText.substr(0, 200));
+        return texts;
     }
+    int OpenDocuments() const { return harness.App().GetOpenDocumentCount(); }
 
-    QString PathOf(const char* pszName) const { return folder.Path() + u'/' + QLatin1String(pszName); }
-    CTavolinDoc* Open(const QString& strPath) { return dynamic_cast<CTavolinDoc*>(app.OpenDocumentFile(strPath)); }
-    CTavolinDoc* New()
-    {
-        return dynamic_cast<CTavolinDoc*>(app.GetDocTemplates().front()->OpenDocumentFile(nullptr));
-    }
-    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    TempIniDirectory folder;
-    CWinApp app;
-    QPointer<CMainFrame> frame;
-    std::vector<std::string> boxes;
-    int answer = IDOK;
-
-private:
-    MessageBoxHandler m_previous;
+    AppHarness harness;
 };
 
 TEST_F(DocumentFile, TheFileIsTheStampTheFlagsTheRecordsAndTheListOfEachFlagThatIsSet)
@@ -236,9 +204,9 @@ TEST_F(DocumentFile, TheFileIsTheStampTheFlagsTheRecordsAndTheListOfEachFlagThat
         EXPECT_EQ(pOpened->m_lstUserField2Values, doc.m_lstUserField2Values);
         EXPECT_FALSE(pOpened->IsModified());
         pOpened->OnCloseDocument();
-        Settle();
+        harness.Settle();
     }
-    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 TEST_F(DocumentFile, EveryStoredFieldComesBackAndTheSingleLabelPositionStaysTheReadersOwn)
@@ -288,7 +256,7 @@ TEST_F(DocumentFile, EveryStoredFieldComesBackAndTheSingleLabelPositionStaysTheR
     EXPECT_EQ(pOpened->m_BarCodeList.size(), 7u);
     EXPECT_EQ(pOpened->GetPathName(), strPath);
     EXPECT_EQ(pOpened->GetTitle(), QStringLiteral("every field.qlb"));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(DocumentFile, ZoomAndRotationAreNotSaved)
@@ -305,8 +273,8 @@ TEST_F(DocumentFile, ZoomAndRotationAreNotSaved)
     ASSERT_NE(pOpened, nullptr);
     EXPECT_EQ(pOpened->m_fZoomFactor, 1.0f);
     EXPECT_EQ(pOpened->m_fAngle, 0.0f);
-    EXPECT_EQ(frame->GetPaneText(ID_INDICATOR_ZOOM), "100%");
-    EXPECT_EQ(frame->GetPaneText(ID_INDICATOR_ANGLE), "0 Degree");
+    EXPECT_EQ(Frame()->GetPaneText(ID_INDICATOR_ZOOM), "100%");
+    EXPECT_EQ(Frame()->GetPaneText(ID_INDICATOR_ANGLE), "0 Degree");
 }
 
 TEST_F(DocumentFile, OpeningThenSavingWritesTheLabelStockThatTheDatabaseHolds)
@@ -320,7 +288,7 @@ TEST_F(DocumentFile, OpeningThenSavingWritesTheLabelStockThatTheDatabaseHolds)
 
     CTavolinDoc* pOpened = Open(PathOf("stale.qlb"));
     ASSERT_NE(pOpened, nullptr);
-    EXPECT_EQ(frame->GetPaneText(ID_INDICATOR_LABEL), "Letter-30 per sheet 1 x 2-5/8 in");
+    EXPECT_EQ(Frame()->GetPaneText(ID_INDICATOR_LABEL), "Letter-30 per sheet 1 x 2-5/8 in");
     ASSERT_TRUE(pOpened->DoFileSave());
 
     Bytes expected;
@@ -347,7 +315,7 @@ TEST_F(DocumentFile, ANewDocumentTakesTheDefaultFontOfTheSettingsFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        folder.WriteIni("[Options]\n" + c.options);
+        harness.Ini().WriteIni("[Options]\n" + c.options);
         CTavolinDoc* pDoc = New();
         ASSERT_NE(pDoc, nullptr);
         CLabelSettings expected;
@@ -361,7 +329,7 @@ TEST_F(DocumentFile, ANewDocumentTakesTheDefaultFontOfTheSettingsFile)
         EXPECT_FALSE(pDoc->IsModified());
         EXPECT_EQ(pDoc->GetTitle(), QStringLiteral("Untitled"));
         pDoc->OnCloseDocument();
-        Settle();
+        harness.Settle();
     }
 }
 
@@ -371,19 +339,19 @@ TEST_F(DocumentFile, AfterPrintPreviewStartedTheFirstCloseOfTheWindowDoesNothing
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetModifiedFlag();
     pDoc->m_bVetoClose = TRUE; // what starting print preview does
-    QPointer<CMDIChildWnd> pChild = frame->MDIGetActive();
+    QPointer<CMDIChildWnd> pChild = Frame()->MDIGetActive();
     pChild->close();
-    Settle();
+    harness.Settle();
     EXPECT_FALSE(pChild.isNull());
     EXPECT_FALSE(pDoc->m_bVetoClose);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
 
-    answer = IDNO;
+    harness.answer = IDNO;
     pChild->close();
-    Settle();
+    harness.Settle();
     EXPECT_TRUE(pChild.isNull());
-    EXPECT_EQ(boxes, std::vector<std::string>{"Save changes to Untitled?"});
-    EXPECT_EQ(app.GetOpenDocumentCount(), 0);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Save changes to Untitled?"});
+    EXPECT_EQ(OpenDocuments(), 0);
 }
 
 TEST_F(DocumentFile, FilesOfAnotherStampOrDamagedOnesAreRefusedAndTheOpenDocumentStaysAsItWas)
@@ -420,25 +388,25 @@ TEST_F(DocumentFile, FilesOfAnotherStampOrDamagedOnesAreRefusedAndTheOpenDocumen
 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(c.bytes.size()) + " bytes");
-        boxes.clear();
+        const size_t nBefore = Boxes().size();
         WriteFileBytes(PathOf("damaged.qlb"), c.bytes);
         EXPECT_EQ(Open(PathOf("damaged.qlb")), nullptr);
-        Settle();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_NE(boxes[0].find(c.message == strForeign ? "damaged.qlb\nThis file is not a Pelmora document"
+        ASSERT_EQ(Boxes().size(), nBefore + 1);
+        const std::string strShown = Boxes().back();
+        EXPECT_NE(strShown.find(c.message == strForeign ? "damaged.qlb\nThis file is not a Pelmora document"
                                                         : c.message),
                   std::string::npos)
-            << boxes[0];
-        ASSERT_EQ(app.GetOpenDocumentCount(), 1);
-        EXPECT_EQ(frame->GetActiveDocument(), pOpen);
+            << strShown;
+        ASSERT_EQ(OpenDocuments(), 1);
+        EXPECT_EQ(Frame()->GetActiveDocument(), pOpen);
         EXPECT_EQ(SettingsFields(pOpen->m_LabelSettings), before);
         EXPECT_TRUE(pOpen->IsModified());
     }
     // The whole file opens.
     WriteFileBytes(PathOf("whole.qlb"), ok);
-    boxes.clear();
+    const size_t nBefore = Boxes().size();
     EXPECT_NE(Open(PathOf("whole.qlb")), nullptr);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Boxes().size(), nBefore);
 }
 
 TEST_F(DocumentFile, ASaveThatCannotBeWrittenLeavesThePreviousFileAndSaysSo)
@@ -466,10 +434,10 @@ TEST_F(DocumentFile, ASaveThatCannotBeWrittenLeavesThePreviousFileAndSaysSo)
     EXPECT_FALSE(bSaved);
     EXPECT_EQ(ReadFileBytes(strPath), before);
     EXPECT_TRUE(pDoc->IsModified());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0] == "An unexpected error occurred while writing kept.qlb." ||
-                boxes[0] == "Failed to save document.")
-        << boxes[0];
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes()[0] == "An unexpected error occurred while writing kept.qlb." ||
+                Boxes()[0] == "Failed to save document.")
+        << Boxes()[0];
 }
 
 } // namespace
