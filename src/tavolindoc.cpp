@@ -340,6 +340,9 @@ BOOL CTavolinDoc::CreateBarCodes(BOOL bSetModified)
         m_nLabelsToCome = s.nQuanlity - i;
         UpdateAllViews(nullptr);
     }
+    // Without a label the loop updates no view, and the sheet that was there would stay on the screen.
+    if (m_BarCodeList.empty())
+        UpdateAllViews(nullptr);
 
     UpdateStatusBar();
     return TRUE;
