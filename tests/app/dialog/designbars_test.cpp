@@ -271,8 +271,9 @@ TEST_F(DesignBarsWithHistories, EveryBoxHoldsTheItemsOfItsTemplateAndItsHistory)
         const int nID = pPaper->itemData(i).toInt();
         ASSERT_EQ(mapLabels.count(nID), 1u) << i;
         EXPECT_EQ(ToAnsi(pPaper->itemText(i)), mapLabels[nID]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(pPaper->itemText(i - 1).compare(pPaper->itemText(i), Qt::CaseInsensitive), 0) << i;
+        }
     }
 
     // Which boxes take typing: the template's drop-downs, not its drop-down lists.
