@@ -26,6 +26,7 @@
 #include "support/wizarddriver.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -292,7 +293,8 @@ TEST(DocumentCommandsOnTheSheet, ARefusedDesignStillZoomsTheSheetView)
 // ---------------------------------------------------------------------------------------------------------
 // Import from Database
 
-class ImportCommand : public DocumentCommands {
+// On the program's own windows, with the bars that the import enables and disables.
+class ImportCommand : public ::testing::Test {
 protected:
     ImportCommand()
         : m_file({QStringLiteral("CREATE TABLE codes (v TEXT, w TEXT)"),
@@ -301,6 +303,10 @@ protected:
                   QStringLiteral("INSERT INTO codes VALUES ('333', 'third')"),
                   QStringLiteral("CREATE TABLE blank (v TEXT)")})
     {
+        CLabelSettings design;
+        design.nQuanlity = 2;
+        design.strMsgValue = "TYPED";
+        doc = app.OpenDocument(design, CLabelStock());
     }
 
     // The choice, the data source, then the wizard: the table and field picked, Finish or Cancel.
@@ -323,7 +329,28 @@ protected:
             ClickItem(FieldList(p), strField);
             Press(p, bFinish ? QWizard::FinishButton : QWizard::CancelButton);
         });
-        Command(ID_FILE_IMPORT_DB);
+        Command();
+    }
+    void Command()
+    {
+        app.Frame().GetCommandAction(ID_FILE_IMPORT_DB)->trigger();
+        app.Settle();
+    }
+
+    std::vector<std::string> Values() const
+    {
+        std::vector<std::string> values;
+        for (const auto& code : doc->m_BarCodeList)
+            values.push_back(code->strMsg);
+        return values;
+    }
+    // Whether the value-entry controls of the bars can be used: the barcode bar's increment and quantity,
+    // user text 2's increment.
+    std::vector<bool> Entries() const
+    {
+        CMainFrame& frame = app.Frame();
+        return {frame.m_wndBarCodeBar.GetDlgItem(1005)->isEnabled(), frame.m_wndBarCodeBar.GetDlgItem(1003)->isEnabled(),
+                frame.m_wndField2Bar.GetDlgItem(1023)->isEnabled()};
     }
 
     std::vector<std::string> UserTexts2() const
@@ -334,6 +361,8 @@ protected:
         return texts;
     }
 
+    AppHarness app;
+    CTavolinDoc* doc = nullptr;
     SqliteFile m_file;
 };
 
@@ -364,16 +393,23 @@ TEST_F(ImportCommand, CancelAfterATypedValueBringsNothingBack)
 {
     Import(false, "codes", "v", true);
     ASSERT_TRUE(doc->m_bBarCodeFromDB);
-    doc->m_bBarCodeFromDB = FALSE; // the value typed into the bar
-    doc->m_LabelSettings.strMsgValue = "TYPED";
-    doc->m_LabelSettings.nQuanlity = 2;
-    doc->CreateBarCodes(TRUE);
+    // Typing a value into the barcode bar gives the list up.
+    QLineEdit* pValue = qobject_cast<QComboBox*>(app.Frame().m_wndBarCodeBar.GetDlgItem(1004))->lineEdit();
+    pValue->setFocus();
+    pValue->selectAll();
+    QTest::keyClicks(pValue, "TYPED");
+    app.Settle();
+    ASSERT_FALSE(doc->m_bBarCodeFromDB);
+    const Strings typed = Values();
+    ASSERT_FALSE(typed.empty());
+    EXPECT_EQ(typed, Strings(typed.size(), "TYPED"));
     doc->SetModifiedFlag(FALSE);
 
     Import(false, "codes", "v", false);
     EXPECT_FALSE(doc->m_bBarCodeFromDB);
-    EXPECT_EQ(Values(), (Strings{"TYPED", "TYPED"}));
+    EXPECT_EQ(Values(), typed);
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Entries(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(ImportCommand, FinishOnAnEmptyColumnClearsTheFlag)
@@ -388,10 +424,34 @@ TEST_F(ImportCommand, NoDataSourceChangesNothing)
 {
     WhenModal<CSelDlg>([](CSelDlg* p) { QTest::keyClick(p, Qt::Key_Escape); });
     WhenModal<CDataLink>([](CDataLink* p) { ClickCancel(p); });
-    Command(ID_FILE_IMPORT_DB);
+    Command();
     EXPECT_FALSE(doc->m_bBarCodeFromDB);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(Values(), (Strings{"TYPED", "TYPED"}));
+}
+
+// The quantity can be typed only while neither list is in use, whichever import came last.
+TEST_F(ImportCommand, TheQuantityWaitsForBothListsToBeGivenUp)
+{
+    struct Step {
+        bool bUserField;
+        const char* table;
+        const char* field;
+        std::vector<bool> entries; // barcode increment, quantity, user text 2's increment
+    };
+    const std::vector<Step> steps = {
+        {false, "codes", "v", {false, false, true}},
+        {true, "codes", "w", {false, false, false}},
+        {true, "blank", "v", {false, false, true}},  // the values are still in use
+        {true, "codes", "w", {false, false, false}},
+        {false, "blank", "v", {true, false, false}}, // user text 2 is still in use
+        {true, "blank", "v", {true, true, true}},
+    };
+    EXPECT_EQ(Entries(), (std::vector<bool>{true, true, true}));
+    for (const Step& step : steps) {
+        Import(step.bUserField, step.table, step.field, true);
+        EXPECT_EQ(Entries(), step.entries) << (step.bUserField ? "user text 2 from " : "values from ") << step.table;
+    }
 }
 
 } // namespace

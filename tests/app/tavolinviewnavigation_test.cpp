@@ -339,18 +339,26 @@ TEST(ViewNavigationMovePage, WithoutItAPressedMouseMovesOnlyTheMarkers)
     EXPECT_NE(app.Ruler(1)->m_ptMarker, CPoint(0, 0));
 }
 
-// Activating a document's window brings its zoom, angle and page count to the status bar.
-TEST(ViewNavigationActivation, TheStatusBarShowsTheActivatedDocument)
+// Activating a document's window brings its design to the bars, its imported list's state to their
+// value entries, and its zoom, angle and page count to the status bar.
+TEST(ViewNavigationActivation, TheBarsAndTheStatusBarShowTheActivatedDocument)
 {
     AppHarness app;
-    CTavolinDoc* pFirst = app.OpenDocument(Design(36), CLabelStock());
+    CLabelSettings first = Design(36);
+    first.strMsgValue = "FIRST";
+    CTavolinDoc* pFirst = app.OpenDocument(first, CLabelStock());
     pFirst->m_fZoomFactor = 0.5f;
     pFirst->m_fAngle = 90;
+    pFirst->m_bBarCodeFromDB = TRUE; // as an import leaves it
     CChildFrame* pFirstWindow = app.ActiveChildFrame();
-    CTavolinDoc* pSecond = app.OpenDocument(Design(12), CLabelStock());
+    CLabelSettings second = Design(12);
+    second.strMsgValue = "SECOND";
+    CTavolinDoc* pSecond = app.OpenDocument(second, CLabelStock());
     ASSERT_NE(pFirst, pSecond);
+    QWidget* pIncrement = app.Frame().m_wndBarCodeBar.GetDlgItem(1005);
     EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_ZOOM), "100%");
     EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: 1/1");
+    EXPECT_TRUE(pIncrement->isEnabled());
 
     app.Frame().MDIActivate(pFirstWindow);
     app.Settle();
@@ -358,6 +366,8 @@ TEST(ViewNavigationActivation, TheStatusBarShowsTheActivatedDocument)
     EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_ZOOM), "50%");
     EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_ANGLE), "90 Degree");
     EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: 1/3");
+    EXPECT_EQ(app.Frame().GetBarCodeValueText(), "FIRST");
+    EXPECT_FALSE(pIncrement->isEnabled());
 }
 
 } // namespace
