@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "mainfrm.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 

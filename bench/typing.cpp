@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 #include "mainfrm.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 

@@ -1,9 +1,10 @@
 #include "framework/winapp.h"
 #include "platform/codepage.h"
 #include "resource.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 
 #include <QApplication>
+#include <QIcon>
 
 // The one application object; its options are read before any window exists.
 CTavolinApp theApp;
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     // The tool bars' descriptions and pictures live in the application library, which registers them only
     // when asked to.
     Q_INIT_RESOURCE(tavolin);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON/%1").arg(IDR_MAINFRAME)));
     return AfxWinMain();
 }

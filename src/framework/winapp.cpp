@@ -317,8 +317,12 @@ int AfxWinMain()
     if (pApp == nullptr)
         return -1;
     // A program that ends in InitInstance (a second start that hands over to the first) ends with what
-    // ExitInstance answers, 0 unless the program says otherwise.
-    if (!pApp->InitInstance())
+    // ExitInstance answers, 0 unless the program says otherwise; the windows it made go first.
+    if (!pApp->InitInstance()) {
+        if (CFrameWnd* pFrame = pApp->GetMainFrame())
+            pFrame->DestroyWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return pApp->ExitInstance();
+    }
     return pApp->Run();
 }

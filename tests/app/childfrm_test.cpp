@@ -8,7 +8,7 @@
 #include "store/inifile.h"
 #include "store/labelstock.h"
 #include "support/appharness.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 

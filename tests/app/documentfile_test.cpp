@@ -6,7 +6,7 @@
 #include "mainfrm.h"
 #include "platform/shell.h"
 #include "resource.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 
 #include "support/appharness.h"

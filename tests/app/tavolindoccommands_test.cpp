@@ -10,7 +10,7 @@
 #include "mainfrm.h"
 #include "platform/datalink.h"
 #include "resource.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 
 #include "store/labelstock.h"

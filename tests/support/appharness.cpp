@@ -8,7 +8,7 @@
 #include "rulerview.h"
 #include "store/labelstock.h"
 #include "support/programresources.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 

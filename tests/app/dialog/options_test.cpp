@@ -1,7 +1,7 @@
 #include "dialog/customzoomfactor.h"
 #include "dialog/options.h"
 #include "share/fontcombobox.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 
 #include "support/messagerecorder.h"
 #include "support/tempinidir.h"
