@@ -1,7 +1,14 @@
 #include "dialog/customzoomfactor.h"
 #include "dialog/options.h"
+#include "labelsettings.h"
+#include "mainfrm.h"
+#include "resource.h"
 #include "share/fontcombobox.h"
+#include "store/labelstock.h"
 #include "tavolin.h"
+#include "tavolinview.h"
+
+#include "support/appharness.h"
 
 #include "support/messagerecorder.h"
 #include "support/tempinidir.h"
@@ -327,6 +334,48 @@ TEST(OptionsDialogFile, ControlsShowTheFileAndTheTemplate)
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.windowTitle(), "Options");
+}
+
+// Tools > Options on the running program: after OK the sheet, the rulers' unit and the status bar follow
+// the settings file; Cancel leaves everything as it was.
+TEST(OptionsCommand, OkAppliesTheUnitAndTheBarsCancelNothing)
+{
+    AppHarness app(QSize(1024, 768), "[Options]\r\nUserInch=0\r\nShowToolBox=0\r\n");
+    CLabelSettings design;
+    design.nQuanlity = 12;
+    design.strMsgValue = "123";
+    app.OpenDocument(design, CLabelStock());
+    CTavolinView* pView = app.ActiveView();
+    // A4 in 0.01 mm.
+    ASSERT_EQ(pView->m_sizeTotal, CSize(21005, 29692));
+    auto options = [&](const std::function<void(COptions*)>& act) {
+        WhenModal<COptions>(act);
+        app.Frame().GetCommandAction(ID_TOOLS_OPTIONS)->trigger();
+        app.Settle();
+    };
+
+    options([](COptions* p) {
+        Click(p, 1024);
+        Click(p, 1031);
+        QTest::keyClick(p, Qt::Key_Escape);
+    });
+    EXPECT_EQ(app.App().m_bUserInch, FALSE);
+    EXPECT_EQ(pView->m_sizeTotal, CSize(21005, 29692));
+    EXPECT_TRUE(app.Frame().m_bRebarMode);
+
+    options([](COptions* p) {
+        Click(p, 1024);
+        Click(p, 1030);
+        Click(p, 1026);
+        Ok(p);
+    });
+    EXPECT_EQ(app.App().m_bUserInch, TRUE);
+    EXPECT_EQ(app.App().m_bPrintGrid, TRUE);
+    // The same page in 0.001 inch: 8.27 x 11.69 inches.
+    EXPECT_EQ(pView->m_sizeTotal, CSize(8270, 11689));
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_UNIT), "Unit: Inches");
+    EXPECT_FALSE(app.Frame().m_bRebarMode);
+    EXPECT_TRUE(app.Boxes().empty());
 }
 
 TEST(CustomZoomFactor, ShowsTheFactorSelectedSoTypingReplacesIt)
