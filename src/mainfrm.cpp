@@ -13,8 +13,12 @@
 #include "store/inifile.h"
 #include "tavolindoc.h"
 
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 // The frame's menus, tool bars and strings are resources of the application library, which registers
 // them only when asked to (outside any namespace, as the registration function is).
@@ -33,6 +37,22 @@ constexpr UINT kIndicators[] = {
     ID_SEPARATOR,     ID_INDICATOR_LABEL, ID_INDICATOR_UNIT, ID_INDICATOR_ANGLE, ID_INDICATOR_ZOOM,
     ID_INDICATOR_PAGE, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,  ID_INDICATOR_SCRL,
 };
+
+// Where a window of that size placed at pt stands once moved as little as it takes to lie inside the area
+// that the screen holding pt leaves to windows (the primary screen's when no screen holds pt), so that a
+// position saved on a larger or a removed screen does not put the window out of reach.
+QPoint InsideAvailableArea(QPoint pt, QSize size)
+{
+    QScreen* pScreen = QGuiApplication::screenAt(pt);
+    if (pScreen == nullptr)
+        pScreen = QGuiApplication::primaryScreen();
+    if (pScreen == nullptr)
+        return pt;
+    const QRect area = pScreen->availableGeometry();
+    // A window larger than the area keeps its caption at the area's top-left corner.
+    return QPoint(std::max(area.left(), std::min(pt.x(), area.left() + area.width() - size.width())),
+                  std::max(area.top(), std::min(pt.y(), area.top() + area.height() - size.height())));
+}
 
 } // namespace
 
@@ -103,7 +123,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
             TRACE0("Failed to create dialogbar\n");
             return -1;
         }
-    // The tool box 137 is created here ("Failed to create dialogbar\n" when it cannot be).
+    if (!m_dlgToolBox.Create(IDD_TOOLBOX, this)) {
+        TRACE0("Failed to create dialogbar\n");
+        return -1;
+    }
 
     if (!m_wndReBar.Create(this)) {
         TRACE0("Failed to create rebar\n");
@@ -138,8 +161,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const int nShowToolBox = ini.GetInt("Options", "ShowToolBox");
     m_ptToolBox = CPoint(nToolBoxX, nToolBoxY);
     if (QWidget* pToolBox = ToolBox()) {
-        pToolBox->move(nToolBoxX, nToolBoxY);
+        // Once shown the window knows its frame, which the area must hold as well.
         pToolBox->show();
+        pToolBox->move(InsideAvailableArea(QPoint(nToolBoxX, nToolBoxY), pToolBox->frameGeometry().size()));
     }
     ShowToolBox(nShowToolBox);
     return 0;
@@ -162,7 +186,7 @@ void CMainFrame::SetDesignInfo(const CLabelSettings& s)
     m_wndPaperBar.SetPaperType(s.nPaperID, s.eSymbo);
     m_wndField1Bar.SetUserField1(s.strUserField1);
     m_wndField2Bar.SetUserField2(s.strUserField2, s.nUserField2Inc);
-    // The tool box takes the whole design here.
+    m_dlgToolBox.SetDesignInfo(s);
 }
 
 void CMainFrame::EnableDialogBars(BOOL bEnable, BOOL bAllControls)
@@ -173,7 +197,7 @@ void CMainFrame::EnableDialogBars(BOOL bEnable, BOOL bAllControls)
     m_wndField1Bar.EnableControls(bEnable);
     m_wndField2Bar.EnableControls(bEnable, bAllControls);
     m_wndFontBar.EnableControls(bEnable);
-    // Then the tool box.
+    m_dlgToolBox.EnableControls(bEnable, bAllControls);
 }
 
 void CMainFrame::EnableValueSources(BOOL bBarCodeEntries, BOOL bUserField2Entries)
@@ -182,20 +206,21 @@ void CMainFrame::EnableValueSources(BOOL bBarCodeEntries, BOOL bUserField2Entrie
     m_wndBarCodeBar.EnableIncQuantity(bBarCodeEntries);
     m_wndBarCodeBar.EnableQuantity(bUserField2Entries);
     m_wndField2Bar.EnableInc(bUserField2Entries);
-    // Then the tool box: user text 2's entries, the barcode values' entries.
+    m_dlgToolBox.EnableUserField2IncQuantity(bUserField2Entries);
+    m_dlgToolBox.EnableBarcodeIncQuantity(bBarCodeEntries);
 }
 
 void CMainFrame::EnableBarcodeIncQuantity(BOOL bEnable)
 {
     m_wndBarCodeBar.EnableIncQuantity(bEnable);
-    // Then the tool box's.
+    m_dlgToolBox.EnableBarcodeIncQuantity(bEnable);
 }
 
 void CMainFrame::EnableUserField2IncQuantity(BOOL bEnable)
 {
     m_wndField2Bar.EnableInc(bEnable);
     m_wndBarCodeBar.EnableQuantity(bEnable);
-    // Then the tool box's.
+    m_dlgToolBox.EnableUserField2IncQuantity(bEnable);
 }
 
 std::vector<QWidget*> CMainFrame::DialogBars()
@@ -203,7 +228,7 @@ std::vector<QWidget*> CMainFrame::DialogBars()
     return {&m_wndPaperBar, &m_wndBarCodeBar, &m_wndField1Bar, &m_wndField2Bar, &m_wndFontBar};
 }
 
-QWidget* CMainFrame::ToolBox() const { return nullptr; }
+QWidget* CMainFrame::ToolBox() { return &m_dlgToolBox; }
 
 void CMainFrame::ShowToolBox(BOOL bShow)
 {

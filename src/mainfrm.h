@@ -1,16 +1,14 @@
 #pragma once
 // The main window: the multiple-document frame that holds the document windows, the menus, the two tool
-// bars and the five dialog bars in the rebar, the status bar and, as it is built, the tool box; the
-// document pushes its design into the bars and the tool box through the frame.
-//
-// The tool box joins the frame where the comments of OnCreate, ShowToolBox and EnableDialogBars say; until
-// then those steps have nothing to act on for it.
+// bars and the five dialog bars in the rebar, the status bar and the floating tool box; the document
+// pushes its design into the bars and the tool box through the frame.
 
 #include "dialog/barcodedlg.h"
 #include "dialog/field1dlg.h"
 #include "dialog/field2dlg.h"
 #include "dialog/fontdlg.h"
 #include "dialog/paperrebardlg.h"
+#include "dialog/toolboxdlg.h"
 #include "framework/mdiframewnd.h"
 #include "framework/rebar.h"
 #include "framework/statusbar.h"
@@ -71,6 +69,7 @@ public:
     CField1Dlg m_wndField1Bar;
     CField2Dlg m_wndField2Bar;
     CFontDlg m_wndFontBar;
+    CToolBoxDlg m_dlgToolBox;
     // TRUE while the dialog bars are shown and the tool box hidden.
     BOOL m_bRebarMode = FALSE;
 
@@ -96,8 +95,8 @@ private:
     void TrackZoomPopup(CEnToolBar* pToolBar, UINT nID);
     // The dialog bars in the order ShowToolBox shows and hides them: paper, barcode, field 1, field 2, font.
     std::vector<QWidget*> DialogBars();
-    // The tool box window, or null while the program has none.
-    QWidget* ToolBox() const;
+    // The tool box window.
+    QWidget* ToolBox();
 
     // Where the tool box stands in screen coordinates: read from the settings file at creation, written
     // back on close.
