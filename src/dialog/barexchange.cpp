@@ -69,8 +69,12 @@ void DDX_ItemDataCombo(CDataExchange* pDX, int nIDC, int& value)
 {
     QComboBox* pBox = Combo(pDX, nIDC);
     if (pDX->m_bSaveAndValidate) {
-        if (pBox->currentIndex() >= 0)
-            value = pBox->currentData().toInt();
+        int nIndex = pBox->currentIndex();
+        // Qt keeps the old item current while a text is typed.
+        if (pBox->isEditable() && (nIndex < 0 || pBox->itemText(nIndex).compare(pBox->currentText(), Qt::CaseInsensitive) != 0))
+            nIndex = pBox->findText(pBox->currentText(), Qt::MatchFixedString);
+        if (nIndex >= 0)
+            value = pBox->itemData(nIndex).toInt();
         return;
     }
     pBox->setCurrentIndex(pBox->findData(value));
@@ -108,6 +112,9 @@ void DDX_ComboText(CDataExchange* pDX, int nIDC, std::string& value)
     }
     pBox->setCurrentIndex(-1);
     pBox->setEditText(FromAnsi(value));
+    // A text longer than the box shows its beginning.
+    if (QLineEdit* pEdit = pBox->lineEdit())
+        pEdit->setCursorPosition(0);
 }
 
 void ReselectItem(QComboBox* pBox)

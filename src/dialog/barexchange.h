@@ -26,7 +26,9 @@ int DecimalValue(const std::string& strText);
 // shows, which after a choice is the chosen item's.
 void DDX_NumberCombo(CDataExchange* pDX, int nIDC, int& value);
 // Items with a number as their data: loading selects the item of that data, else selects none; saving
-// gives the selected item's data, or leaves value as it is with none selected.
+// gives the selected item's data, or leaves value as it is with none selected. In an editable box the
+// item is the one whose whole text (letter case aside) the box shows, so a typed text that names no item
+// leaves value as it is too.
 void DDX_ItemDataCombo(CDataExchange* pDX, int nIDC, int& value);
 // The face box: saving, the selected face or the face the box keeps as its text; loading, the face of
 // that whole name, else the name kept as the box's text.
@@ -34,7 +36,8 @@ void DDX_FontFace(CDataExchange* pDX, int nIDC, std::string& strFace);
 // Two alignment buttons: 0 (left, nIDLeft checked), 1 (centred, nIDCenter checked); any other value
 // loads as left.
 void DDX_AlignButtons(CDataExchange* pDX, int nIDLeft, int nIDCenter, int& value);
-// The text of an editable box is the value: loading shows it with no item selected, saving reads it.
+// The text of an editable box is the value: loading shows it from its beginning with no item selected,
+// saving reads it.
 void DDX_ComboText(CDataExchange* pDX, int nIDC, std::string& value);
 
 // The edit part shows the chosen item's text.

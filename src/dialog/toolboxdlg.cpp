@@ -3,6 +3,7 @@
 #include "dialog/barexchange.h"
 #include "dialog/fromdatabase.h"
 #include "framework/dataexchange.h"
+#include "framework/editkeys.h"
 #include "globals.h"
 #include "mainfrm.h"
 #include "platform/codepage.h"
@@ -14,24 +15,11 @@
 #include "ui_toolboxdlg.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 
 #include <map>
 #include <vector>
-
-namespace {
-
-bool IsEnterKey(const QEvent* pEvent)
-{
-    if (pEvent->type() != QEvent::KeyPress)
-        return false;
-    const int nKey = static_cast<const QKeyEvent*>(pEvent)->key();
-    return nKey == Qt::Key_Return || nKey == Qt::Key_Enter;
-}
-
-} // namespace
 
 const CRuntimeClass CToolBoxDlg::classCToolBoxDlg = {"CToolBoxDlg", 0xFFFF, nullptr};
 
@@ -41,15 +29,8 @@ CToolBoxDlg::CToolBoxDlg(QWidget* pParent) : CDialog(IDD_TOOLBOX, pParent), m_pU
     // A caption with a close box and nothing else; the window keeps the size of its controls.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    // In an editable box the text is the value, as in a Windows combo box: no item completes what is
-    // typed, and Enter neither adds the text as an item nor chooses one.
-    for (QComboBox* pBox : findChildren<QComboBox*>()) {
-        pBox->setInsertPolicy(QComboBox::NoInsert);
-        pBox->setCompleter(nullptr);
-        pBox->installEventFilter(this);
-        if (pBox->lineEdit() != nullptr)
-            pBox->lineEdit()->installEventFilter(this);
-    }
+    AfxSetUpComboEdits(this);
+    AfxIgnoreEnterAndEscape(this);
 
     connect(m_pUi->IDC_1017, &QComboBox::activated, this, [this] { OnSelchangePageType(); });
     connect(m_pUi->IDC_1007, &QComboBox::activated, this, [this] { OnSelchangeSymbology(); });
@@ -113,20 +94,7 @@ void CToolBoxDlg::DoDataExchange(CDataExchange* pDX)
     DDX_FontFaceSize(pDX);
 }
 
-void CToolBoxDlg::DDX_CBItemData(CDataExchange* pDX, int nIDC, int& value)
-{
-    auto* pBox = qobject_cast<QComboBox*>(pDX->PrepareCtrl(nIDC));
-    if (pDX->m_bSaveAndValidate && pBox != nullptr && pBox->isEditable()) {
-        // Qt keeps the old item current while a text is typed: the item is the one the text names.
-        int nIndex = pBox->currentIndex();
-        if (nIndex < 0 || pBox->itemText(nIndex).compare(pBox->currentText(), Qt::CaseInsensitive) != 0)
-            nIndex = pBox->findText(pBox->currentText(), Qt::MatchFixedString);
-        if (nIndex >= 0)
-            value = pBox->itemData(nIndex).toInt();
-        return;
-    }
-    DDX_ItemDataCombo(pDX, nIDC, value);
-}
+void CToolBoxDlg::DDX_CBItemData(CDataExchange* pDX, int nIDC, int& value) { DDX_ItemDataCombo(pDX, nIDC, value); }
 
 void CToolBoxDlg::DDX_IntCombo(CDataExchange* pDX, int nIDC, int& value, CMaskEdit& rEdit)
 {
@@ -323,26 +291,4 @@ void CToolBoxDlg::closeEvent(QCloseEvent* pEvent)
 {
     OnClose();
     pEvent->accept();
-}
-
-void CToolBoxDlg::keyPressEvent(QKeyEvent* pEvent)
-{
-    switch (pEvent->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        pEvent->accept();
-        return;
-    default:
-        CDialog::keyPressEvent(pEvent);
-    }
-}
-
-bool CToolBoxDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (IsEnterKey(pEvent)) {
-        pEvent->accept();
-        return true;
-    }
-    return CDialog::eventFilter(pWatched, pEvent);
 }

@@ -24,7 +24,6 @@ class CFontComboBox;
 class QAbstractButton;
 class QCloseEvent;
 class QComboBox;
-class QKeyEvent;
 namespace Ui {
 class CToolBoxDlg;
 }
@@ -116,8 +115,6 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     void closeEvent(QCloseEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void UpdateEntries();

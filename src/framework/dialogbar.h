@@ -31,9 +31,4 @@ public:
 
     UINT m_nIDTemplate = 0;
     DWORD m_dwStyle = 0;
-
-protected:
-    // Enter and Escape go nowhere: they neither leave the bar nor reach the frame's accelerators.
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 };

@@ -18,10 +18,7 @@
 #include "store/inifile.h"
 #include "store/paperdatabase.h"
 #include "support/appharness.h"
-#include "support/datalinkform.h"
-#include "support/sqlitefile.h"
-#include "support/whenmodal.h"
-#include "support/wizarddriver.h"
+#include "support/designwindows.h"
 #include "tavolindoc.h"
 
 #include <QAbstractItemView>
@@ -44,191 +41,9 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-// Counts the rebuilds of its document: the last update of the views of each one.
-class RebuildCounter : public CView {
-public:
-    void OnUpdate(CView*, LPARAM, CObject*) override
-    {
-        if (auto* pDoc = dynamic_cast<CTavolinDoc*>(GetDocument()); pDoc && !pDoc->HasLabelsToCome())
-            ++nRebuilds;
-    }
-    void OnDraw(CDC*) override {}
-    int nRebuilds = 0;
-};
-
-// Fails the test when any modal window opens while it lives, and closes that window.
-class NoModalWindow {
-public:
-    NoModalWindow()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* pModal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a modal window opened: " << pModal->metaObject()->className();
-                pModal->close();
-            }
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QTimer m_timer;
-};
-
-CLabelSettings Design()
-{
-    CLabelSettings s;
-    s.strMsgValue = "A0001";
-    s.nBarCodeInc = 0;
-    s.nQuanlity = 3;
-    s.strUserField1 = "first";
-    s.strUserField2 = "second";
-    return s;
-}
-
-QComboBox* Box(CDialogBar& bar, int nID)
-{
-    auto* pBox = qobject_cast<QComboBox*>(bar.GetDlgItem(nID));
-    EXPECT_NE(pBox, nullptr) << nID;
-    return pBox;
-}
-
-QAbstractButton* Button(CDialogBar& bar, int nID)
-{
-    auto* pButton = qobject_cast<QAbstractButton*>(bar.GetDlgItem(nID));
-    EXPECT_NE(pButton, nullptr) << nID;
-    return pButton;
-}
-
-QStringList ItemTexts(const QComboBox* pBox)
-{
-    QStringList items;
-    for (int i = 0; i < pBox->count(); ++i)
-        items << pBox->itemText(i);
-    return items;
-}
-
-// Opens the list and clicks the item of that text.
-void ChooseItem(QComboBox* pBox, const QString& strText)
-{
-    const int nIndex = pBox->findText(strText, Qt::MatchExactly);
-    ASSERT_GE(nIndex, 0) << strText.toStdString();
-    pBox->showPopup();
-    QAbstractItemView* pView = pBox->view();
-    const QModelIndex index = pBox->model()->index(nIndex, pBox->modelColumn());
-    pView->scrollTo(index);
-    QTest::mouseClick(pView->viewport(), Qt::LeftButton, {}, pView->visualRect(index).center());
-}
-
-// Typed at the end of what the box shows.
-void Type(QComboBox* pBox, const QString& strText)
-{
-    pBox->setFocus();
-    QTest::keyClick(pBox, Qt::Key_End);
-    QTest::keyClicks(pBox, strText);
-}
-
-void Clear(QComboBox* pBox)
-{
-    pBox->setFocus();
-    QTest::keyClick(pBox, Qt::Key_End);
-    while (!pBox->currentText().isEmpty())
-        QTest::keyClick(pBox, Qt::Key_Backspace);
-}
-
-void SelectAll(QComboBox* pBox)
-{
-    pBox->setFocus();
-    QTest::keyClick(pBox, Qt::Key_Home);
-    QTest::keyClick(pBox, Qt::Key_End, Qt::ShiftModifier);
-}
-
-// Everything selected, then typed over.
-void Retype(QComboBox* pBox, const QString& strText)
-{
-    SelectAll(pBox);
-    QTest::keyClicks(pBox, strText);
-}
-
-// Everything selected, then the clipboard pasted over it with Ctrl+V.
-void Paste(QComboBox* pBox, const QString& strText)
-{
-    QGuiApplication::clipboard()->setText(strText);
-    SelectAll(pBox);
-    QTest::keyClick(pBox, Qt::Key_V, Qt::ControlModifier);
-}
-
-void Click(QAbstractButton* pButton) { QTest::mouseClick(pButton, Qt::LeftButton); }
-
-class DesignBars : public ::testing::Test {
+class DesignBars : public DesignWindowsTest {
 protected:
-    explicit DesignBars(const std::string& strIni = {}) : app(QSize(1024, 768), strIni) {}
-
-    void SetUp() override { Open(Design()); }
-    void TearDown() override
-    {
-        if (doc != nullptr && app.ActiveDocument() == doc)
-            doc->RemoveView(&counter);
-    }
-
-    // A document of that design, pushed into the bars as a new or opened document is, and unmodified.
-    void Open(const CLabelSettings& design)
-    {
-        if (doc != nullptr && app.ActiveDocument() == doc)
-            doc->RemoveView(&counter);
-        doc = app.OpenDocument(design);
-        ASSERT_NE(doc, nullptr);
-        Push();
-        doc->AddView(&counter);
-    }
-    void Push()
-    {
-        doc->UpdateBarsFromDoc();
-        doc->SyncValueSourceControls();
-        doc->SetModifiedFlag(FALSE);
-        counter.nRebuilds = 0;
-        app.Settle();
-    }
-    // The document takes imported lists (an import of an earlier session, or from the Import command).
-    void Import(const Strings& lstValues, const Strings& lstTexts)
-    {
-        doc->m_bBarCodeFromDB = lstValues.empty() ? FALSE : TRUE;
-        doc->m_lstBarCodeValues = lstValues;
-        doc->m_bUserField2FromDB = lstTexts.empty() ? FALSE : TRUE;
-        doc->m_lstUserField2Values = lstTexts;
-        doc->CreateBarCodes(FALSE);
-        Push();
-    }
-
-public:
-    CBarCodeDlg& BarCode() { return app.Frame().m_wndBarCodeBar; }
-    CPaperRebarDlg& Paper() { return app.Frame().m_wndPaperBar; }
-    CField1Dlg& Field1() { return app.Frame().m_wndField1Bar; }
-    CField2Dlg& Field2() { return app.Frame().m_wndField2Bar; }
-    CFontDlg& Font() { return app.Frame().m_wndFontBar; }
-
-protected:
-
-    Strings Values() const
-    {
-        Strings values;
-        for (const auto& code : doc->m_BarCodeList)
-            values.push_back(code->strMsg);
-        return values;
-    }
-    Strings UserTexts2() const
-    {
-        Strings texts;
-        for (const auto& code : doc->m_BarCodeList)
-            texts.push_back(code->strUserField2);
-        return texts;
-    }
-    bool Enabled(CDialogBar& bar, int nID) const { return bar.GetDlgItem(nID)->isEnabled(); }
-
-    AppHarness app;
-    CTavolinDoc* doc = nullptr;
-    RebuildCounter counter;
+    explicit DesignBars(const std::string& strIni = {}) : DesignWindowsTest(strIni) {}
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -261,20 +76,7 @@ TEST_F(DesignBarsWithHistories, EveryBoxHoldsTheItemsOfItsTemplateAndItsHistory)
     EXPECT_EQ(pSymbology->itemData(0).toInt(), 24);
     EXPECT_EQ(pSymbology->itemData(1).toInt(), 23);
 
-    // Every label stock of the database, sorted, each line with the ID of its own row.
-    std::map<int, std::string> mapLabels;
-    CPaperDatabase().LoadLabelNames(mapLabels, std::string(), -1);
-    QComboBox* pPaper = Box(Paper(), 1006);
-    ASSERT_EQ(pPaper->count(), int(mapLabels.size()));
-    ASSERT_GT(pPaper->count(), 10);
-    for (int i = 0; i < pPaper->count(); ++i) {
-        const int nID = pPaper->itemData(i).toInt();
-        ASSERT_EQ(mapLabels.count(nID), 1u) << i;
-        EXPECT_EQ(ToAnsi(pPaper->itemText(i)), mapLabels[nID]);
-        if (i > 0) {
-            EXPECT_LE(pPaper->itemText(i - 1).compare(pPaper->itemText(i), Qt::CaseInsensitive), 0) << i;
-        }
-    }
+    ExpectEveryLabelStock(Box(Paper(), 1006));
 
     // Which boxes take typing: the template's drop-downs, not its drop-down lists.
     const std::pair<CDialogBar*, int> editable[] = {{&BarCode(), 1004}, {&BarCode(), 1005}, {&BarCode(), 1003},
@@ -566,17 +368,8 @@ TEST_F(DesignBars, EnterInAnEditableBoxAddsNoItemAndChoosesNone)
     const std::pair<CDialogBar*, int> boxes[] = {{&BarCode(), 1004}, {&BarCode(), 1005}, {&BarCode(), 1003},
                                                  {&Field1(), 1000},  {&Field2(), 1008},  {&Field2(), 1023},
                                                  {&Font(), 1010}};
-    for (const auto& [pBar, nID] : boxes) {
-        QComboBox* pBox = Box(*pBar, nID);
-        const int nItems = pBox->count();
-        Type(pBox, "1");
-        counter.nRebuilds = 0;
-        QTest::keyClick(pBox, Qt::Key_Return);
-        QTest::keyClick(pBox, Qt::Key_Enter);
-        EXPECT_EQ(pBox->count(), nItems) << nID;
-        EXPECT_EQ(counter.nRebuilds, 0) << nID;
-        EXPECT_TRUE(pBox->currentText().endsWith("1")) << nID;
-    }
+    for (const auto& [pBar, nID] : boxes)
+        ExpectEnterAddsNoItem(Box(*pBar, nID));
     // Typed text is not completed from the items.
     QComboBox* pQuantity = Box(BarCode(), 1003);
     Clear(pQuantity);
@@ -600,48 +393,7 @@ TEST_F(DesignBars, TabMovesThroughTheBarsControlsInTheirOrder)
 // ---------------------------------------------------------------------------------------------------------
 // Values from a database column
 
-class FromDataBase : public DesignBars {
-protected:
-    FromDataBase()
-        : m_file({QStringLiteral("CREATE TABLE codes (v TEXT, w TEXT)"),
-                  QStringLiteral("INSERT INTO codes VALUES ('111', 'first')"),
-                  QStringLiteral("INSERT INTO codes VALUES ('222', 'second')"),
-                  QStringLiteral("INSERT INTO codes VALUES ('333', 'third')"),
-                  QStringLiteral("CREATE TABLE blank (v TEXT)")})
-    {
-    }
-
-    enum class End { NoDataSource, CancelOnTables, CancelOnFields, FinishOnBlank, Finish };
-
-    // The wizard as a user ends it, for a choice of the item in pBox.
-    void ChooseFromDataBase(QComboBox* pBox, End end, const QString& strField = "v")
-    {
-        const QString strPath = m_file.Path();
-        WhenModal<CDataLink>([strPath, end](CDataLink* p) {
-            if (end == End::NoDataSource) {
-                ClickCancel(p);
-                return;
-            }
-            FillSqliteForm(p, strPath);
-            ClickOk(p);
-        });
-        if (end != End::NoDataSource)
-            WhenModal<CGetDBWizardSheet>([end, strField](CGetDBWizardSheet* p) {
-                if (end == End::CancelOnTables) {
-                    Press(p, QWizard::CancelButton);
-                    return;
-                }
-                ClickItem(TableList(p), end == End::FinishOnBlank ? "blank" : "codes");
-                Press(p, QWizard::NextButton);
-                ClickItem(FieldList(p), strField);
-                Press(p, end == End::CancelOnFields ? QWizard::CancelButton : QWizard::FinishButton);
-            });
-        ChooseItem(pBox, "*From DataBase*");
-        app.Settle();
-    }
-
-    SqliteFile m_file;
-};
+class FromDataBase : public DesignBars {};
 
 TEST_F(FromDataBase, FinishOnThreeValuesTakesTheValuesAndDisablesTheirEntries)
 {

@@ -20,10 +20,7 @@
 #include "store/inifile.h"
 #include "store/paperdatabase.h"
 #include "support/appharness.h"
-#include "support/datalinkform.h"
-#include "support/sqlitefile.h"
-#include "support/whenmodal.h"
-#include "support/wizarddriver.h"
+#include "support/designwindows.h"
 #include "tavolindoc.h"
 
 #include <QAbstractItemView>
@@ -49,162 +46,16 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-// Counts the rebuilds of its document: the last update of the views of each one.
-class RebuildCounter : public CView {
-public:
-    void OnUpdate(CView*, LPARAM, CObject*) override
-    {
-        if (auto* pDoc = dynamic_cast<CTavolinDoc*>(GetDocument()); pDoc && !pDoc->HasLabelsToCome())
-            ++nRebuilds;
-    }
-    void OnDraw(CDC*) override {}
-    int nRebuilds = 0;
-};
-
-// Fails the test when any modal window opens while it lives, and closes that window.
-class NoModalWindow {
-public:
-    NoModalWindow()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* pModal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a modal window opened: " << pModal->metaObject()->className();
-                pModal->close();
-            }
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QTimer m_timer;
-};
-
-CLabelSettings Design()
-{
-    CLabelSettings s;
-    s.strMsgValue = "A0001";
-    s.nQuanlity = 3;
-    s.strUserField1 = "first";
-    s.strUserField2 = "second";
-    return s;
-}
-
-QStringList ItemTexts(const QComboBox* pBox)
-{
-    QStringList items;
-    for (int i = 0; i < pBox->count(); ++i)
-        items << pBox->itemText(i);
-    return items;
-}
-
-// Opens the list and clicks the item of that text.
-void ChooseItem(QComboBox* pBox, const QString& strText)
-{
-    const int nIndex = pBox->findText(strText, Qt::MatchExactly);
-    ASSERT_GE(nIndex, 0) << strText.toStdString();
-    pBox->showPopup();
-    QAbstractItemView* pView = pBox->view();
-    const QModelIndex index = pBox->model()->index(nIndex, pBox->modelColumn());
-    pView->scrollTo(index);
-    QTest::mouseClick(pView->viewport(), Qt::LeftButton, {}, pView->visualRect(index).center());
-}
-
-// Typed at the end of what the box shows.
-void Type(QComboBox* pBox, const QString& strText)
-{
-    pBox->setFocus();
-    QTest::keyClick(pBox, Qt::Key_End);
-    QTest::keyClicks(pBox, strText);
-}
-
-// Everything selected, then typed over.
-void Retype(QComboBox* pBox, const QString& strText)
-{
-    pBox->setFocus();
-    QTest::keyClick(pBox, Qt::Key_Home);
-    QTest::keyClick(pBox, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClicks(pBox, strText);
-}
-
-void Click(QAbstractButton* pButton) { QTest::mouseClick(pButton, Qt::LeftButton); }
-
-class ToolBox : public ::testing::Test {
+class ToolBox : public DesignWindowsTest {
 protected:
-    explicit ToolBox(const std::string& strIni = "[Options]\r\nShowToolBox=1\r\n") : app(QSize(1024, 768), strIni) {}
-
-    void SetUp() override { Open(Design()); }
-    void TearDown() override
-    {
-        if (doc != nullptr && app.ActiveDocument() == doc)
-            doc->RemoveView(&counter);
-    }
-
-    // A document of that design, pushed into the bars and the tool box as a new or opened document is.
-    void Open(const CLabelSettings& design)
-    {
-        if (doc != nullptr && app.ActiveDocument() == doc)
-            doc->RemoveView(&counter);
-        doc = app.OpenDocument(design);
-        ASSERT_NE(doc, nullptr);
-        Push();
-        doc->AddView(&counter);
-    }
-    void Push()
-    {
-        doc->UpdateBarsFromDoc();
-        doc->SyncValueSourceControls();
-        doc->SetModifiedFlag(FALSE);
-        counter.nRebuilds = 0;
-        app.Settle();
-    }
-    // The document takes imported lists (an import of an earlier session, or from the Import command).
-    void Import(const Strings& lstValues, const Strings& lstTexts)
-    {
-        doc->m_bBarCodeFromDB = lstValues.empty() ? FALSE : TRUE;
-        doc->m_lstBarCodeValues = lstValues;
-        doc->m_bUserField2FromDB = lstTexts.empty() ? FALSE : TRUE;
-        doc->m_lstUserField2Values = lstTexts;
-        doc->CreateBarCodes(FALSE);
-        Push();
-    }
+    explicit ToolBox(const std::string& strIni = "[Options]\r\nShowToolBox=1\r\n") : DesignWindowsTest(strIni) {}
 
     CToolBoxDlg& Tool() const { return app.Frame().m_dlgToolBox; }
-    QComboBox* Box(int nID) const
-    {
-        auto* pBox = qobject_cast<QComboBox*>(Tool().GetDlgItem(nID));
-        EXPECT_NE(pBox, nullptr) << nID;
-        return pBox;
-    }
-    QAbstractButton* Button(int nID) const
-    {
-        auto* pButton = qobject_cast<QAbstractButton*>(Tool().GetDlgItem(nID));
-        EXPECT_NE(pButton, nullptr) << nID;
-        return pButton;
-    }
-    bool Enabled(int nID) const { return Tool().GetDlgItem(nID)->isEnabled(); }
-    bool Enabled(CWnd& bar, int nID) const { return bar.GetDlgItem(nID)->isEnabled(); }
+    QComboBox* Box(int nID) const { return ::Box(Tool(), nID); }
+    QAbstractButton* Button(int nID) const { return ::Button(Tool(), nID); }
+    using DesignWindowsTest::Enabled;
+    bool Enabled(int nID) const { return Enabled(Tool(), nID); }
     QAction* Action(UINT nID) const { return app.Frame().GetCommandAction(nID); }
-
-    Strings Values() const
-    {
-        Strings values;
-        for (const auto& code : doc->m_BarCodeList)
-            values.push_back(code->strMsg);
-        return values;
-    }
-    Strings UserTexts2() const
-    {
-        Strings texts;
-        for (const auto& code : doc->m_BarCodeList)
-            texts.push_back(code->strUserField2);
-        return texts;
-    }
-
-    AppHarness app;
-    CTavolinDoc* doc = nullptr;
-    RebuildCounter counter;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -276,20 +127,7 @@ TEST_F(ToolBoxWithHistories, EveryControlOfTheTemplateWithItsItemsAndHistories)
     EXPECT_EQ(Box(1007)->itemData(0).toInt(), 24);
     EXPECT_EQ(Box(1007)->itemData(1).toInt(), 23);
 
-    // Every label stock of the database, sorted, each line with the ID of its own row.
-    std::map<int, std::string> mapLabels;
-    CPaperDatabase().LoadLabelNames(mapLabels, std::string(), -1);
-    QComboBox* pStocks = Box(1017);
-    ASSERT_EQ(pStocks->count(), int(mapLabels.size()));
-    ASSERT_GT(pStocks->count(), 10);
-    for (int i = 0; i < pStocks->count(); ++i) {
-        const int nID = pStocks->itemData(i).toInt();
-        ASSERT_EQ(mapLabels.count(nID), 1u) << i;
-        EXPECT_EQ(ToAnsi(pStocks->itemText(i)), mapLabels[nID]);
-        if (i > 0) {
-            EXPECT_LE(pStocks->itemText(i - 1).compare(pStocks->itemText(i), Qt::CaseInsensitive), 0) << i;
-        }
-    }
+    ExpectEveryLabelStock(Box(1017));
     // The widened drop-downs.
     QComboBox* pField2 = Box(1005);
     EXPECT_GE(pField2->view()->minimumWidth(), pField2->fontMetrics().horizontalAdvance("A much longer text of user field two"));
@@ -315,12 +153,6 @@ TEST_F(ToolBox, TabMovesThroughTheControlsInTheTemplatesOrder)
 
 class ToolBoxAndBars : public ToolBox {
 protected:
-    CBarCodeDlg& BarCode() const { return app.Frame().m_wndBarCodeBar; }
-    CPaperRebarDlg& Paper() const { return app.Frame().m_wndPaperBar; }
-    CField1Dlg& Field1() const { return app.Frame().m_wndField1Bar; }
-    CField2Dlg& Field2() const { return app.Frame().m_wndField2Bar; }
-    CFontDlg& Font() const { return app.Frame().m_wndFontBar; }
-
     // What a user reads in a box: its text, and whether it is one of the items.
     static QString Reading(QWidget* pControl)
     {
@@ -403,6 +235,12 @@ TEST_F(ToolBoxAndBars, EveryPushShowsTheSameDesignInTheToolBoxAndTheBars)
          [&] { EXPECT_EQ(Box(1017)->currentIndex(), 1); }},
         {"a stock the catalogue lacks", [](CLabelSettings& s) { s.nPaperID = kStockNotInCatalogue; },
          [&] { EXPECT_EQ(Box(1017)->currentIndex(), -1); }},
+        {"a text longer than its box", [](CLabelSettings& s) { s.strUserField2 = "A much longer text of user field two"; },
+         [&] {
+             // Shown from its beginning, here and in the bar.
+             EXPECT_EQ(Box(1005)->lineEdit()->cursorPosition(), 0);
+             EXPECT_EQ(::Box(Field2(), 1008)->lineEdit()->cursorPosition(), 0);
+         }},
         {"texts beyond ASCII", [](CLabelSettings& s) { s.strUserField1 = "Caf\xE9 \x80 5"; s.strUserField2 = ""; },
          [&] {
              EXPECT_EQ(Box(1004)->currentText(), QString::fromUtf8("Caf\u00e9 \u20ac 5"));
@@ -439,7 +277,7 @@ TEST_F(ToolBoxAndBars, EveryPushShowsTheSameDesignInTheToolBoxAndTheBars)
 TEST_F(ToolBoxAndBars, ShowingTheToolBoxOrTheBarsPushesTheActiveDesignIntoBoth)
 {
     app.Frame().ShowToolBox(FALSE);
-    Retype(qobject_cast<QComboBox*>(Field1().GetDlgItem(1000)), "typed in the bar");
+    Retype(::Box(Field1(), 1000), "typed in the bar");
     app.Settle();
     ASSERT_EQ(doc->m_LabelSettings.strUserField1, "typed in the bar");
     EXPECT_EQ(Box(1004)->currentText(), "first") << "the bars write nothing into the tool box";
@@ -633,17 +471,8 @@ TEST_F(ToolBox, EnterAndEscapeDoNothing)
 TEST_F(ToolBox, EnterInAnEditableBoxAddsNoItemAndChoosesNone)
 {
     NoModalWindow noModal;
-    for (int nID : {1017, 1007, 1001, 1002, 1003, 1004, 1005, 1006, 1018, 1011}) {
-        QComboBox* pBox = Box(nID);
-        const int nItems = pBox->count();
-        Type(pBox, "1");
-        counter.nRebuilds = 0;
-        QTest::keyClick(pBox, Qt::Key_Return);
-        QTest::keyClick(pBox, Qt::Key_Enter);
-        EXPECT_EQ(pBox->count(), nItems) << nID;
-        EXPECT_EQ(counter.nRebuilds, 0) << nID;
-        EXPECT_TRUE(pBox->currentText().endsWith("1")) << nID;
-    }
+    for (int nID : {1017, 1007, 1001, 1002, 1003, 1004, 1005, 1006, 1018, 1011})
+        ExpectEnterAddsNoItem(Box(nID));
     // Not even the text of an item: the database item typed and entered starts no wizard.
     Retype(Box(1001), "*From DataBase*");
     counter.nRebuilds = 0;
@@ -699,46 +528,7 @@ TEST_F(ToolBox, DisablingTheBarsDisablesEveryControlOfTheToolBox)
 // ---------------------------------------------------------------------------------------------------------
 // Values from a database column
 
-class ToolBoxFromDataBase : public ToolBox {
-protected:
-    ToolBoxFromDataBase()
-        : m_file({QStringLiteral("CREATE TABLE codes (v TEXT, w TEXT)"),
-                  QStringLiteral("INSERT INTO codes VALUES ('111', 'first')"),
-                  QStringLiteral("INSERT INTO codes VALUES ('222', 'second')"),
-                  QStringLiteral("INSERT INTO codes VALUES ('333', 'third')")})
-    {
-    }
-
-    enum class End { NoDataSource, CancelOnFields, Finish };
-
-    // The wizard as a user ends it, for a choice of the item in pBox.
-    void ChooseFromDataBase(QComboBox* pBox, End end, const QString& strField = "v")
-    {
-        const QString strPath = m_file.Path();
-        WhenModal<CDataLink>([strPath, end](CDataLink* p) {
-            if (end == End::NoDataSource) {
-                ClickCancel(p);
-                return;
-            }
-            FillSqliteForm(p, strPath);
-            ClickOk(p);
-        });
-        if (end != End::NoDataSource)
-            WhenModal<CGetDBWizardSheet>([end, strField](CGetDBWizardSheet* p) {
-                ClickItem(TableList(p), "codes");
-                Press(p, QWizard::NextButton);
-                ClickItem(FieldList(p), strField);
-                Press(p, end == End::CancelOnFields ? QWizard::CancelButton : QWizard::FinishButton);
-            });
-        ChooseItem(pBox, "*From DataBase*");
-        app.Settle();
-    }
-
-    CBarCodeDlg& BarCode() const { return app.Frame().m_wndBarCodeBar; }
-    CField2Dlg& Field2() const { return app.Frame().m_wndField2Bar; }
-
-    SqliteFile m_file;
-};
+class ToolBoxFromDataBase : public ToolBox {};
 
 TEST_F(ToolBoxFromDataBase, FinishOnThreeValuesTakesThemAndDisablesTheirEntriesInTheToolBoxAndTheBars)
 {
