@@ -19,14 +19,10 @@ Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool cod
     return DecodeImage(image, hints);
 }
 
-Decoded DecodeImage(const QImage& image, ZXing::DecodeHints hints)
+namespace {
+
+Decoded DecodedOf(const ZXing::Result& result)
 {
-    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                          int(grey.bytesPerLine()));
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    ZXing::Result result = ZXing::ReadBarcode(view, hints);
     Decoded d;
     d.ok = result.isValid();
     d.format = result.format();
@@ -35,6 +31,33 @@ Decoded DecodeImage(const QImage& image, ZXing::DecodeHints hints)
     d.symbologyIdentifier = result.symbologyIdentifier();
     d.ecLevel = result.ecLevel();
     return d;
+}
+
+} // namespace
+
+Decoded DecodeImage(const QImage& image, ZXing::DecodeHints hints)
+{
+    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                          int(grey.bytesPerLine()));
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    return DecodedOf(ZXing::ReadBarcode(view, hints));
+}
+
+std::vector<Decoded> DecodeAll(const QImage& image, ZXing::BarcodeFormats formats)
+{
+    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                          int(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(formats);
+    hints.setTryHarder(true);
+    std::vector<Decoded> found;
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
+        if (result.isValid())
+            found.push_back(DecodedOf(result));
+    return found;
 }
 
 QImage RenderLabel(CBarCode& code, CSize cell, int quiet, float zoom)

@@ -27,6 +27,9 @@ Decoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool cod
 // The same with hints of the caller's own (the formats among them); trying harder and rotated stays on.
 Decoded DecodeImage(const QImage& image, ZXing::DecodeHints hints);
 
+// Every symbol of the formats in the picture (a screen of labels), in the reader's order.
+std::vector<Decoded> DecodeAll(const QImage& image, ZXing::BarcodeFormats formats);
+
 // Draws the label as the export does (device pixels, y downward, 96 dpi) on a white picture of the cell's
 // size with `quiet` white pixels around it, all of it scaled by the zoom.
 QImage RenderLabel(CBarCode& code, CSize cell, int quiet = 40, float zoom = 1.0f);
