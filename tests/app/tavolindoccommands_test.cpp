@@ -344,13 +344,19 @@ protected:
             values.push_back(code->strMsg);
         return values;
     }
-    // Whether the value-entry controls of the bars can be used: the barcode bar's increment and quantity,
-    // user text 2's increment.
+    // Whether the value-entry controls can be used: the barcode value's increment, the quantity and user
+    // text 2's increment, in the bars and in the tool box alike.
     std::vector<bool> Entries() const
     {
         CMainFrame& frame = app.Frame();
-        return {frame.m_wndBarCodeBar.GetDlgItem(1005)->isEnabled(), frame.m_wndBarCodeBar.GetDlgItem(1003)->isEnabled(),
-                frame.m_wndField2Bar.GetDlgItem(1023)->isEnabled()};
+        const std::vector<bool> bars = {frame.m_wndBarCodeBar.GetDlgItem(1005)->isEnabled(),
+                                        frame.m_wndBarCodeBar.GetDlgItem(1003)->isEnabled(),
+                                        frame.m_wndField2Bar.GetDlgItem(1023)->isEnabled()};
+        const std::vector<bool> toolBox = {frame.m_dlgToolBox.GetDlgItem(1002)->isEnabled(),
+                                           frame.m_dlgToolBox.GetDlgItem(1003)->isEnabled(),
+                                           frame.m_dlgToolBox.GetDlgItem(1006)->isEnabled()};
+        EXPECT_EQ(bars, toolBox) << "the bars and the tool box agree";
+        return bars;
     }
 
     std::vector<std::string> UserTexts2() const
