@@ -6,6 +6,7 @@
 #include "framework/clientdc.h"
 #include "store/labelstock.h"
 #include "tavolindoc.h"
+#include "tavolinoptions.h"
 
 #include <algorithm>
 #include <climits>
@@ -49,6 +50,10 @@ struct CTavolinView::SheetGeometry {
     int nLabelW, nLabelH;
     int L;        // the page's left edge
     int x0, y0;   // the first label's top-left corner on the first page, unzoomed
+    double dGridX; // where the grid's lines start across, unzoomed
+    // Printing only: the printer adjustment in the display unit, and whether the grid is printed.
+    int ax, ay;
+    BOOL bPrintGrid;
     bool HasSize() const { return W > 0 && H > 0; }
 };
 
@@ -58,7 +63,11 @@ namespace {
 const AFX_CLASSINIT s_initCTavolinView(&CTavolinView::classCTavolinView);
 }
 
-CTavolinView::CTavolinView() : m_brBackground(kGrey) { AddNavigationCommands(); }
+CTavolinView::CTavolinView() : m_brBackground(kGrey)
+{
+    AddNavigationCommands();
+    AddPrintCommands();
+}
 
 CTavolinView::~CTavolinView() = default;
 
@@ -103,6 +112,7 @@ void CTavolinView::OnUpdate(CView*, LPARAM, CObject*)
     SetScrollSizes(MapMode(), m_sizeTotal);
     UpdateRulersInfo(1, GetScrollPosition(), CPoint(0, 0));
     UpdateRulersInfo(2, GetScrollPosition(), CPoint(0, 0));
+    CopyPrinterDefaults();
     Invalidate(TRUE);
 }
 
@@ -174,6 +184,12 @@ CTavolinView::SheetGeometry CTavolinView::Geometry(CDC* pDC) const
     g.nLabelW = stock.GetLabelWidth(bInch);
     g.nLabelH = stock.GetLabelHeight(bInch);
     g.L = 0;
+    if (const auto* pOptions = dynamic_cast<const CTavolinOptions*>(&CAppOptions::Get())) {
+        // The adjustments are kept in 0.01 mm; in inches they become thousandths, truncated.
+        g.ax = bInch ? int((long long)pOptions->m_nAdjustX * 1000 / 2540) : pOptions->m_nAdjustX;
+        g.ay = bInch ? int((long long)pOptions->m_nAdjustY * 1000 / 2540) : pOptions->m_nAdjustY;
+        g.bPrintGrid = pOptions->m_bPrintGrid;
+    }
     return g;
 }
 
@@ -195,8 +211,17 @@ void CTavolinView::OnDraw(CDC* pDC)
         pDC->DPtoLP(&ptLeft);
         g.L = ptLeft.x;
     }
-    g.x0 = int(g.L / g.z + g.S);
-    g.y0 = -g.T;
+    if (g.bPrinting) {
+        // On paper the labels move by the printer adjustment, and across by the screen's page gap less:
+        // the printer's printable area already lies inside the sheet.
+        g.x0 = ClampInt((long long)g.S + g.ax - g.pUnit->nPageGap);
+        g.y0 = ClampInt(-((long long)g.ay + g.T));
+        g.dGridX = g.x0;
+    } else {
+        g.x0 = int(g.L / g.z + g.S);
+        g.y0 = -g.T;
+        g.dGridX = g.L / g.z + g.S;
+    }
 
     // What the exposed area shows, in logical units from its lower to its upper edge.
     CRect rcVisible;
@@ -209,7 +234,8 @@ void CTavolinView::OnDraw(CDC* pDC)
 
     if (!g.bPrinting)
         DrawSurround(pDC, g, rcClient, ptOrigin, rcVisible);
-    DrawGrid(pDC, g, rcVisible);
+    if (!g.bPrinting || g.bPrintGrid)
+        DrawGrid(pDC, g, rcVisible);
     DrawLabels(pDC, g, rcVisible);
 
     pDC->SelectObject(pOldPen);
@@ -271,7 +297,7 @@ void CTavolinView::DrawGrid(CDC* pDC, const SheetGeometry& g, const CRect& rcVis
     if (g.P <= 0)
         return;
     const double z = g.z;
-    const int sx = int((g.L / z + g.S) * z);
+    const int sx = int(g.dGridX * z);
     const int nStepX = int(g.Hp * z);
     const int nStepY = int(g.V * z);
     const int nEndX = int(g.Hp * g.a * z + sx);
@@ -280,11 +306,11 @@ void CTavolinView::DrawGrid(CDC* pDC, const SheetGeometry& g, const CRect& rcVis
     long long pLast = g.H > 0 ? g.P - 1 : 0;
     if (g.H > 0) {
         const double dPage = g.H * z;
-        pFirst = std::max(0LL, (long long)std::floor((-rcVisible.bottom - (g.T + (double)g.V * g.d) * z) / dPage) - 1);
-        pLast = std::min<long long>(g.P - 1, (long long)std::ceil((-rcVisible.top - g.T * z) / dPage) + 1);
+        pFirst = std::max(0LL, (long long)std::floor((-rcVisible.bottom - (-(double)g.y0 + (double)g.V * g.d) * z) / dPage) - 1);
+        pLast = std::min<long long>(g.P - 1, (long long)std::ceil((-rcVisible.top + (double)g.y0 * z) / dPage) + 1);
     }
     for (long long p = pFirst; p <= pLast; ++p) {
-        const double dStart = (-(double)g.H * p - g.T) * z;
+        const double dStart = (-(double)g.H * p + g.y0) * z;
         const double dEnd = dStart - (double)g.V * g.d * z;
         if (!FitsInt(dEnd - 1))
             break;
@@ -354,9 +380,9 @@ void CTavolinView::DrawLabels(CDC* pDC, const SheetGeometry& g, const CRect& rcV
         const double dPage = g.H;
         const double dLow = rcVisible.top / z;   // unzoomed, lower edge
         const double dHigh = rcVisible.bottom / z; // unzoomed, upper edge
-        const double dDepth = g.T + (double)g.V * g.d + g.nLabelH + nReach;
+        const double dDepth = -(double)g.y0 + (double)g.V * g.d + g.nLabelH + nReach;
         const long long pFirst = std::max(0LL, (long long)std::floor((-dHigh - dDepth) / dPage) - 1);
-        const long long pLast = (long long)std::ceil((-dLow + g.T + nReach) / dPage) + 1;
+        const long long pLast = (long long)std::ceil((-dLow - (double)g.y0 + nReach) / dPage) + 1;
         jFirst = std::min(n, pFirst * nPerPage);
         jEnd = std::min(n, std::max(jFirst, (pLast + 1) * nPerPage));
     }

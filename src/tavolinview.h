@@ -10,9 +10,18 @@
 //
 // A paint draws only the pages, cells, grid lines and labels that the exposed area touches: a sheet of a
 // thousand pages paints as fast as one of a single page, and the pixels are those of drawing everything.
+//
+// Printing (tavolinviewprint.cpp). The printer and the print preview draw the same sheet at zoom 1 without
+// the grey surround, moved by the printer adjustment of the options, with the grid only when "PrintGrid" is
+// set; page n of a job is the n-th page band of the sheet, cut out by the page. The view prints on a printer
+// of its own: copies of the application's printer, renewed at every update of the document and replaced by
+// its print and print-setup dialogs. Export and Copy to Clipboard give the first label as a black-and-white
+// picture of the label cell's size in screen pixels.
 
 #include "framework/scrollview.h"
 #include "platform/dc.h"
+#include "platform/image.h"
+#include "platform/printers.h"
 
 #include <QImage>
 
@@ -72,16 +81,40 @@ public:
     // Sends the rulers the record: code 1 vertical and 2 horizontal movement, 3 a mouse position.
     void UpdateRulersInfo(int nCode, CPoint ptScrollPos, CPoint ptMousePos);
 
-    // The view's own printer copies (kept by the printing).
-    void* m_hDevMode = nullptr;
-    void* m_hDevNames = nullptr;
+    // ---- printing, print preview, export and the clipboard (tavolinviewprint.cpp)
+    // The print dialog on the view's printer, then the job on it (ID_FILE_PRINT).
+    void OnFilePrint();
+    // The print-setup form for the view's printer only (ID_FILE_PRINT_SETUP).
+    void OnFilePrintSetup();
+    // The preview, with the close veto set and the bars disabled while it runs (ID_FILE_PRINT_PREVIEW).
+    void OnFilePrintPreview();
+    // The pages of the sheet, the job's printer lent from the view's copies.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Page n: the window's origin at the top of the n-th page band.
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CPoint point, CView* pView) override;
+    // The first label saved as a BMP, PNG, JPEG or GIF file (ID_FILE_EXPORT).
+    void OnFileExport();
+    // The same picture on the clipboard (ID_EDIT_COPY).
+    void OnEditCopy();
+    // The view's printer copies from the application's printer. Always TRUE.
+    BOOL CopyPrinterDefaults();
+    // The first label, drawn as a bitmap in black and white on white, at the label cell's size in pixels of
+    // the screen; white only when the document has no label.
+    QImage CreateLabelBitmap();
+
+    // The view's own printer copies.
+    HDEVMODE m_hDevMode;
+    HDEVNAMES m_hDevNames;
     // The whole sheet, zoomed: (trunc(W x z), trunc(H x z) x pages), held to what a scroll bar can take.
     CSize m_sizeTotal;
     CChildFrame* m_pFrame = nullptr;
     // The grey of the surround and of the gaps between pages.
     CBrush m_brBackground;
-    // The carrier of an exported picture.
-    QImage m_image;
+    // The carrier of an exported picture while it is saved.
+    CImage m_image;
     CPoint m_ptScrollStart;
     CPoint m_ptMouseStart;
     BOOL m_bMovePage = FALSE;
@@ -89,6 +122,10 @@ public:
 
 private:
     void AddNavigationCommands();
+    void AddPrintCommands();
+    // The pages typed into the view's print dialog, for the job that follows it; 0 for all.
+    UINT m_nPrintFromPage = 0;
+    UINT m_nPrintToPage = 0;
     // The scroll bars moved, by the user or by the program: the rulers, the current page and its pane follow.
     void OnVerticalPositionChanged(int nPos);
     void OnHorizontalPositionChanged();

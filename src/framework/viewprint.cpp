@@ -85,6 +85,7 @@ void CView::OnFilePrint(UINT nID)
 
     bool bError = false;
     bool bCancelled = false;
+    UINT nPrinted = 0;
     {
         CDC dcPrint(&painter);
         dcPrint.SetPrinting(TRUE);
@@ -128,6 +129,7 @@ void CView::OnFilePrint(UINT nID)
                 break;
             }
             OnPrint(&dcPrint, &printInfo);
+            ++nPrinted;
             if (pProgress)
                 pProgress->setValue(int(printInfo.m_nCurPage - nFrom + 1));
         }
@@ -138,8 +140,9 @@ void CView::OnFilePrint(UINT nID)
         if (painter.isActive())
             painter.end();
         std::string strReason;
-        if (bCancelled || bError)
-            // Withdrawn before it reaches the printer: no part of the job is printed or reported as done.
+        if (bCancelled || bError || nPrinted == 0)
+            // Withdrawn before it reaches the printer: no part of the job is printed or reported as done. A
+            // job of no page has nothing to print.
             job.Abort();
         else if (!job.Submit(strTitle, &strReason))
             bError = true;

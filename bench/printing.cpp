@@ -1,0 +1,166 @@
+// Printing a sheet of 100 pages of 30 PDF417 labels (3 across, 10 down on Letter) to a PDF file at 600 dpi,
+// page by page as the print job draws them (the view's OnPrepareDC and OnPrint on the printer's context,
+// clipped to the printable area), beside drawing the same pages into a picture of the printable area at
+// the same resolution. Both report the time of one page.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "framework/printinfo.h"
+#include "mainfrm.h"
+#include "store/labelstock.h"
+#include "tavolinapp.h"
+#include "tavolindoc.h"
+#include "tavolinview.h"
+
+namespace {
+
+constexpr int kPages = 100;
+constexpr int kDpi = 600;
+
+// A 30-up address stock: 2.625 x 1 inch labels on pitches of 2.75 x 1.
+CLabelStock ThirtyUp()
+{
+    CLabelStock stock;
+    stock.nPageSize = 1; // Letter
+    stock.nSideMargin = 0.1875;
+    stock.nTopMargin = 0.5;
+    stock.nHorPitch = 2.75;
+    stock.nVerPitch = 1.0;
+    stock.nLabelWidth = 2.625;
+    stock.nLabelHeight = 1.0;
+    stock.nAcrossNum = 3;
+    stock.nDownNum = 10;
+    return stock;
+}
+
+// The program with a document of 3 000 labels numbered from A0001.
+class Sheet {
+public:
+    Sheet()
+    {
+        m_app.AddTavolinTemplate();
+        m_pFrame = m_app.CreateMainFrame();
+        m_pFrame->resize(1024, 768);
+        m_pFrame->show();
+        m_app.OnFileNew();
+        QApplication::processEvents();
+        m_pDoc = dynamic_cast<CTavolinDoc*>(m_pFrame->GetActiveDocument());
+        m_pView = dynamic_cast<CTavolinView*>(m_pFrame->GetActiveViewOfChild());
+        m_pDoc->m_LabelSettings.nQuanlity = 30 * kPages;
+        m_pDoc->m_LabelSettings.strMsgValue = "A0001";
+        m_pDoc->m_LabelSettings.nBarCodeInc = 1;
+        m_pDoc->m_LabelSettings.nPaperID = 999999; // not in the catalogue: the stock below stays
+        m_pDoc->m_LabelStock = ThirtyUp();
+        m_pDoc->CreateBarCodes(FALSE);
+        QApplication::processEvents();
+    }
+    ~Sheet() { delete m_pFrame; }
+
+    // One page of a job, as the print loop draws it.
+    void PrintPage(CDC& dc, CPrintInfo& info, UINT nPage)
+    {
+        info.m_nCurPage = nPage;
+        m_pView->OnPrepareDC(&dc, &info);
+        info.m_rectDraw = CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        dc.DPtoLP(&info.m_rectDraw);
+        m_pView->OnPrint(&dc, &info);
+    }
+    int Labels() const { return int(m_pDoc->m_BarCodeList.size()); }
+
+private:
+    CTavolinApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    CTavolinDoc* m_pDoc = nullptr;
+    CTavolinView* m_pView = nullptr;
+};
+
+// Letter with the printable area of a common printer: a quarter inch at the sides, half an inch at top and bottom.
+QPageLayout LetterLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36),
+                       QPageLayout::Point);
+}
+
+void BM_PrintPagesToPdf(benchmark::State& state)
+{
+    Sheet sheet;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+        printer.setResolution(kDpi);
+        printer.setFullPage(false);
+        printer.setPageLayout(LetterLayout());
+        QPainter painter(&printer);
+        painter.setClipRect(QRect(0, 0, printer.width(), printer.height()));
+        CDC dc(&painter);
+        dc.SetPrinting(TRUE);
+        CPrintInfo info;
+        for (UINT n = 1; n <= kPages; ++n) {
+            if (n > 1)
+                printer.newPage();
+            sheet.PrintPage(dc, info, n);
+        }
+        painter.end();
+    }
+    state.SetItemsProcessed(state.iterations() * kPages);
+    state.counters["per_page"] =
+        benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["labels"] = sheet.Labels();
+}
+BENCHMARK(BM_PrintPagesToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DrawPagesToImage(benchmark::State& state)
+{
+    Sheet sheet;
+    // The printable area at the printer's resolution: 8 x 10 inches.
+    QImage image(8 * kDpi, 10 * kDpi, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    // The printer's metrics, which the image's output follows.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(kDpi);
+    printer.setFullPage(false);
+    printer.setPageLayout(LetterLayout());
+    const DeviceCaps caps = DeviceCaps::FromDevice(&printer);
+    for (auto _ : state) {
+        CPrintInfo info;
+        for (UINT n = 1; n <= kPages; ++n) {
+            // Clearing the picture is no part of drawing a page.
+            state.PauseTiming();
+            image.fill(Qt::white);
+            state.ResumeTiming();
+            QPainter painter(&image);
+            CDC dc(&painter, caps);
+            dc.SetPrinting(TRUE);
+            sheet.PrintPage(dc, info, n);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPages);
+    state.counters["per_page"] =
+        benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["labels"] = sheet.Labels();
+}
+BENCHMARK(BM_DrawPagesToImage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(tavolin);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "framework/filedialog.h"
+
+#include "platform/codepage.h"
+#include "platform/shell.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
+                         const char* lpszFilter, QWidget* pParentWnd)
+    : m_dwFlags(dwFlags), m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(FromAnsi(lpszDefExt ? lpszDefExt : "")),
+      m_strFileName(FromAnsi(lpszFileName ? lpszFileName : "")), m_pParentWnd(pParentWnd)
+{
+    const QStringList parts = FromAnsi(lpszFilter ? lpszFilter : "").split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& strPattern : patterns) {
+            strPattern = strPattern.trimmed();
+            if (strPattern == u"*.*")
+                strPattern = QStringLiteral("*");
+        }
+        // The description with the patterns the dialog filters by, in the parentheses it reads them from.
+        QString strText = parts[i].trimmed();
+        const qsizetype nOpen = strText.lastIndexOf(u'(');
+        if (nOpen >= 0 && strText.endsWith(u')'))
+            strText = strText.left(nOpen + 1) + patterns.join(u' ') + u')';
+        else
+            strText += QStringLiteral(" (") + patterns.join(u' ') + u')';
+        m_nameFilters << strText;
+        const QString strFirst = patterns.value(0);
+        m_extensions << (strFirst.startsWith(QStringLiteral("*.")) && !strFirst.mid(2).contains(u'*')
+                             ? strFirst.mid(2)
+                             : QString());
+    }
+}
+
+CFileDialog::~CFileDialog() = default;
+
+QString CFileDialog::GetFileName() const { return QFileInfo(m_strPathName).fileName(); }
+
+QString CFileDialog::GetFileExt() const { return QFileInfo(m_strPathName).suffix(); }
+
+int CFileDialog::DoModal()
+{
+    QFileDialog dialog(m_pParentWnd);
+    dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                                            : QFileDialog::AnyFile);
+    dialog.setWindowTitle(!m_strTitle.empty() ? FromAnsi(m_strTitle)
+                                              : (m_bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As")));
+    if (!(m_dwFlags & OFN_OVERWRITEPROMPT))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!m_nameFilters.isEmpty())
+        dialog.setNameFilters(m_nameFilters);
+    auto suffixFor = [this](const QString& strFilter) {
+        const QString strExt = m_extensions.value(m_nameFilters.indexOf(strFilter));
+        return strExt.isEmpty() ? m_strDefExt : strExt;
+    };
+    dialog.setDefaultSuffix(suffixFor(m_nameFilters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixFor](const QString& strFilter) { dialog.setDefaultSuffix(suffixFor(strFilter)); });
+    if (!m_strFileName.isEmpty())
+        dialog.selectFile(m_strFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return IDCANCEL;
+    m_strPathName = dialog.selectedFiles().front();
+    return IDOK;
+}
