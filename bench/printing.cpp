@@ -15,7 +15,7 @@
 #include "framework/printinfo.h"
 #include "mainfrm.h"
 #include "store/labelstock.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 

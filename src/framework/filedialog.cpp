@@ -21,14 +21,9 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
             if (strPattern == u"*.*")
                 strPattern = QStringLiteral("*");
         }
-        // The description with the patterns the dialog filters by, in the parentheses it reads them from.
-        QString strText = parts[i].trimmed();
-        const qsizetype nOpen = strText.lastIndexOf(u'(');
-        if (nOpen >= 0 && strText.endsWith(u')'))
-            strText = strText.left(nOpen + 1) + patterns.join(u' ') + u')';
-        else
-            strText += QStringLiteral(" (") + patterns.join(u' ') + u')';
-        m_nameFilters << strText;
+        // The description as written, and the patterns after it, which the dialog filters by but does not show.
+        m_nameFilters << parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
+        m_descriptions << parts[i];
         const QString strFirst = patterns.value(0);
         m_extensions << (strFirst.startsWith(QStringLiteral("*.")) && !strFirst.mid(2).contains(u'*')
                              ? strFirst.mid(2)
@@ -45,6 +40,9 @@ QString CFileDialog::GetFileExt() const { return QFileInfo(m_strPathName).suffix
 int CFileDialog::DoModal()
 {
     QFileDialog dialog(m_pParentWnd);
+    // Qt's own dialog, as the program's other file dialogs, showing the filters' descriptions as written.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                             : QFileDialog::AnyFile);
@@ -55,10 +53,14 @@ int CFileDialog::DoModal()
     if (!m_nameFilters.isEmpty())
         dialog.setNameFilters(m_nameFilters);
     auto suffixFor = [this](const QString& strFilter) {
-        const QString strExt = m_extensions.value(m_nameFilters.indexOf(strFilter));
+        qsizetype nIndex = m_nameFilters.indexOf(strFilter);
+        if (nIndex < 0)
+            nIndex = m_descriptions.indexOf(strFilter);
+        const QString strExt = m_extensions.value(nIndex);
         return strExt.isEmpty() ? m_strDefExt : strExt;
     };
     dialog.setDefaultSuffix(suffixFor(m_nameFilters.value(0)));
+    // The dialog names the filter as it shows it, by its description.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog, suffixFor](const QString& strFilter) { dialog.setDefaultSuffix(suffixFor(strFilter)); });
     if (!m_strFileName.isEmpty())

@@ -35,7 +35,8 @@ public:
     QString GetFileName() const;
     QString GetFileExt() const;
 
-    // The filter's pairs as the dialog shows them ("BMP(*.bmp)", "All Files (*)").
+    // The filter's pairs as the dialog takes them: the description, then the patterns that the dialog
+    // filters by but does not show ("BMP(*.bmp) (*.bmp)", "All Files (*.*) (*)").
     QStringList GetNameFilters() const { return m_nameFilters; }
 
     // Windows-1252; empty: "Open" or "Save As".
@@ -47,6 +48,7 @@ private:
     QString m_strDefExt;
     QString m_strFileName;
     QStringList m_nameFilters;
+    QStringList m_descriptions;
     QStringList m_extensions; // the first extension of each filter, empty for every file
     QWidget* m_pParentWnd;
     QString m_strPathName;

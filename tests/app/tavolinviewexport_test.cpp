@@ -10,7 +10,7 @@
 #include "support/decode.h"
 #include "support/inkregions.h"
 #include "support/whenmodal.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 
@@ -77,9 +77,10 @@ void ExportThroughTheDialog(AppHarness& app, Filter filter, const QString& strNa
                             bool bReplace = true)
 {
     WhenModal<QFileDialog>([&, filter, strName, bReplace](QFileDialog* pDialog) {
-        if (pFilters != nullptr)
-            *pFilters = pDialog->nameFilters();
         auto* pTypes = pDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (pFilters != nullptr && pTypes != nullptr)
+            for (int i = 0; i < pTypes->count(); ++i)
+                pFilters->append(pTypes->itemText(i));
         auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(pTypes && pName);
         // Typing a filter's first letter chooses it, as in any combo box.
@@ -122,10 +123,10 @@ TEST_F(Export, EveryFormatIsWrittenAndReadsBackAsTheSameBlackAndWhiteLabel)
     ASSERT_TRUE(app.OpenDocument(Design(SYM_CODE128B, "Export 1"), CLabelStock()));
     QStringList filters;
     ExportThroughTheDialog(app, kPng, Path("label"), &filters);
-    // The save dialog's choices, every file meaning every name.
+    // The save dialog's choices as the user reads them.
     EXPECT_EQ(filters, (QStringList{QStringLiteral("BMP(*.bmp)"), QStringLiteral("PNG(*.png)"),
                                     QStringLiteral("JPG JPEG(*.jpg)"), QStringLiteral("GIF(*.gif)"),
-                                    QStringLiteral("All Files (*)")}));
+                                    QStringLiteral("All Files (*.*)")}));
     const QImage png = ReadBack(Path("label.png"));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.size(), QSize(341, 160));
@@ -311,6 +312,38 @@ TEST_F(Export, AFailedWriteSaysSoAndKeepsThePreviousFile)
     QFile file(Path("label.png"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("previous"));
+}
+
+TEST_F(Export, AnExistingFileIsReplacedOnlyAfterTheQuestion)
+{
+    AppHarness app(QSize(1000, 800), kInchIni);
+    ASSERT_TRUE(app.OpenDocument(Design(SYM_CODE128B, "Export"), CLabelStock()));
+    {
+        QFile file(Path("label.png"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("previous");
+    }
+    // No: the dialog stays for another name, and is then closed.
+    WhenModal<QFileDialog>([&](QFileDialog* pDialog) {
+        auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(pName);
+        pName->setText(Path("label.png"));
+        AnswerReplaceQuestion(false);
+        QTest::keyClick(pName, Qt::Key_Return);
+        QTimer::singleShot(300, pDialog, [pDialog] {
+            EXPECT_TRUE(pDialog->isVisible());
+            QTest::keyClick(pDialog, Qt::Key_Escape);
+        });
+    });
+    app.Frame().OnCommand(ID_FILE_EXPORT);
+    QFile kept(Path("label.png"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("previous"));
+    kept.close();
+    // Yes: the picture replaces it.
+    ExportThroughTheDialog(app, kPng, Path("label.png"));
+    EXPECT_EQ(ReadBack(Path("label.png")).size(), QSize(341, 160));
+    EXPECT_TRUE(app.Boxes().empty());
 }
 
 TEST_F(Export, ACancelledDialogSavesNothing)

@@ -19,7 +19,7 @@
 #include "support/decode.h"
 #include "support/inkregions.h"
 #include "support/whenmodal.h"
-#include "tavolinapp.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 
