@@ -114,6 +114,18 @@ QImage ReadBack(const QString& strPath)
 class Export : public ::testing::Test {
 protected:
     QString Path(const char* pszName) const { return m_dir.filePath(QString::fromLatin1(pszName)); }
+    // A file of the user's that an export may replace.
+    void WritePrevious(const char* pszName) const
+    {
+        QFile file(Path(pszName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("previous");
+    }
+    QByteArray Contents(const char* pszName) const
+    {
+        QFile file(Path(pszName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     QTemporaryDir m_dir;
 };
 
@@ -291,11 +303,7 @@ TEST_F(Export, AFailedWriteSaysSoAndKeepsThePreviousFile)
 {
     AppHarness app(QSize(1000, 800), kInchIni);
     ASSERT_TRUE(app.OpenDocument(Design(SYM_PDF417, "Export"), CLabelStock()));
-    {
-        QFile file(Path("label.png"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("previous");
-    }
+    WritePrevious("label.png");
     WhenModal<QFileDialog>([&](QFileDialog* pDialog) {
         auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(pName);
@@ -309,20 +317,14 @@ TEST_F(Export, AFailedWriteSaysSoAndKeepsThePreviousFile)
     }
     ASSERT_EQ(app.Boxes().size(), 1u);
     EXPECT_NE(app.Boxes()[0].strText.find("could not be saved"), std::string::npos) << app.Boxes()[0].strText;
-    QFile file(Path("label.png"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("previous"));
+    EXPECT_EQ(Contents("label.png"), QByteArray("previous"));
 }
 
 TEST_F(Export, AnExistingFileIsReplacedOnlyAfterTheQuestion)
 {
     AppHarness app(QSize(1000, 800), kInchIni);
     ASSERT_TRUE(app.OpenDocument(Design(SYM_CODE128B, "Export"), CLabelStock()));
-    {
-        QFile file(Path("label.png"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("previous");
-    }
+    WritePrevious("label.png");
     // No: the dialog stays for another name, and is then closed.
     WhenModal<QFileDialog>([&](QFileDialog* pDialog) {
         auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -336,10 +338,7 @@ TEST_F(Export, AnExistingFileIsReplacedOnlyAfterTheQuestion)
         });
     });
     app.Frame().OnCommand(ID_FILE_EXPORT);
-    QFile kept(Path("label.png"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("previous"));
-    kept.close();
+    EXPECT_EQ(Contents("label.png"), QByteArray("previous"));
     // Yes: the picture replaces it.
     ExportThroughTheDialog(app, kPng, Path("label.png"));
     EXPECT_EQ(ReadBack(Path("label.png")).size(), QSize(341, 160));
