@@ -5,6 +5,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, QWidget* pParentWnd)
     : m_bPrintSetupOnly(bPrintSetupOnly), m_pParentWnd(pParentWnd)
@@ -26,6 +27,11 @@ int CPrintDialog::DoModal() { return m_bPrintSetupOnly ? DoSetupForm() : DoPrint
 
 int CPrintDialog::DoSetupForm()
 {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        AfxMessageBox("No printers are installed. Add a printer to the system's printer settings first.",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return IDCANCEL;
+    }
     CPrintSetupForm form(m_pd.hDevNames, m_pd.hDevMode, m_pParentWnd);
     if (form.DoModal() != IDOK)
         return IDCANCEL;

@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,19 @@ TEST_F(PrintJob, PreviewTakesTheFrameAndGivesItBack)
     QTest::mouseClick(PreviewButton(AFX_ID_PREVIEW_ZOOMOUT), Qt::LeftButton);
     QTest::mouseClick(PreviewButton(AFX_ID_PREVIEW_ZOOMOUT), Qt::LeftButton);
     EXPECT_EQ(pPreview->GetZoomState(), CPreviewView::ZOOM_OUT);
+
+    // A click on the sheet zooms in where it was clicked; at the closest zoom a click zooms out again.
+    // The left of the two sheets.
+    const QPoint ptSheet(pPreview->viewport()->width() / 4, pPreview->viewport()->height() / 2);
+    for (CPreviewView::ZoomState expected : {CPreviewView::ZOOM_MIDDLE, CPreviewView::ZOOM_IN, CPreviewView::ZOOM_OUT}) {
+        QTest::mouseClick(pPreview->viewport(), Qt::LeftButton, Qt::NoModifier, ptSheet);
+        EXPECT_EQ(pPreview->GetZoomState(), expected);
+    }
+    // At the whole page, the wheel turns the pages.
+    QWheelEvent wheel(QPointF(ptSheet), QPointF(pPreview->viewport()->mapToGlobal(ptSheet)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pPreview->viewport(), &wheel);
+    EXPECT_EQ(pPreview->GetCurrentPage(), 2u);
 
     QTest::keyClick(pPreview, Qt::Key_Escape);
     Settle();
