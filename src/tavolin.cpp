@@ -5,6 +5,7 @@
 #include "dialog/options.h"
 #include "framework/commandlineinfo.h"
 #include "framework/doctemplate.h"
+#include "framework/filedialog.h"
 #include "framework/mainwnd.h"
 #include "framework/multidoctemplate.h"
 #include "mainfrm.h"
@@ -18,7 +19,6 @@
 #include "tavolinview.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLocale>
 #include <QWidget>
 
@@ -36,20 +36,6 @@ bool CaptionHoldsTitle(const QString& strCaption, const QString& strTitle)
 {
     const QString strRead = strCaption.left(99);
     return !strRead.isEmpty() && strRead.contains(strTitle, Qt::CaseSensitive);
-}
-
-// The label document's filter of the file dialogs, "Pelmora Files (*.dbc)" naming the pattern *.dbc while
-// the files it shows are *.qlb: the dialog shows the name without the pattern that follows it.
-QString FilterOf(const CDocTemplate& docTemplate, QString* pstrExtension)
-{
-    std::string strName;
-    std::string strExtension;
-    if (!docTemplate.GetDocString(strName, CDocTemplate::filterName) || strName.empty() ||
-        !docTemplate.GetDocString(strExtension, CDocTemplate::filterExt) || strExtension.empty())
-        return QString();
-    if (pstrExtension != nullptr && pstrExtension->isEmpty())
-        *pstrExtension = FromAnsi(strExtension);
-    return FromAnsi(strName) + QStringLiteral(" (*") + FromAnsi(strExtension) + u')';
 }
 
 } // namespace
@@ -176,29 +162,30 @@ BOOL CTavolinApp::InitInstance()
 BOOL CTavolinApp::DoPromptFileName(QString& strFileName, const std::string& strTitle, BOOL bOpenFileDialog,
                                    CDocTemplate* pTemplate)
 {
-    QFileDialog dialog(m_pMainWnd.data(), FromAnsi(strTitle));
-    // The dialog of Qt's own: the filter shows its name as the document's strings give it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Each template's filter ("Pelmora Files (*.dbc)" on *.qlb), then every file.
+    std::string strFilter;
+    std::string strDefExt;
+    for (const auto& pEach : GetDocTemplates()) {
+        std::string strName;
+        std::string strExt;
+        if ((pTemplate != nullptr && pTemplate != pEach.get()) ||
+            !pEach->GetDocString(strName, CDocTemplate::filterName) || strName.empty() ||
+            !pEach->GetDocString(strExt, CDocTemplate::filterExt) || strExt.empty())
+            continue;
+        strFilter += strName + "|*" + strExt + "|";
+        if (strDefExt.empty())
+            strDefExt = strExt.substr(strExt.front() == '.' ? 1 : 0);
+    }
+    strFilter += "All Files (*.*)|*.*||";
 
-    QString strExtension;
-    QStringList filters;
-    for (const auto& pEach : GetDocTemplates())
-        if (pTemplate == nullptr || pTemplate == pEach.get())
-            if (const QString strFilter = FilterOf(*pEach, &strExtension); !strFilter.isEmpty())
-                filters.append(strFilter);
-    filters.append(QStringLiteral("All Files (*.*) (*)"));
-    dialog.setNameFilters(filters);
-    if (strExtension.startsWith(u'.'))
-        dialog.setDefaultSuffix(strExtension.mid(1));
-    if (!strFileName.isEmpty())
-        dialog.selectFile(strFileName);
-
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::string strStart = ToAnsi(strFileName);
+    CFileDialog dialog(bOpenFileDialog, strDefExt.c_str(), strStart.c_str(),
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | (bOpenFileDialog ? OFN_FILEMUSTEXIST : 0),
+                       strFilter.c_str(), m_pMainWnd.data());
+    dialog.m_strTitle = strTitle;
+    if (dialog.DoModal() != IDOK)
         return FALSE;
-    strFileName = dialog.selectedFiles().front();
+    strFileName = dialog.GetPathName();
     return TRUE;
 }
 
