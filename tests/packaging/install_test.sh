@@ -19,6 +19,11 @@ for f in Paper.dll Help.chm Paper.pwd; do
   [ -s "$root/usr/lib/tavolin/$f" ] || fail "$f is not beside the program"
 done
 [ "$(stat -c %a "$root/usr/lib/tavolin/Paper.pwd")" = 600 ] || fail "Paper.pwd is readable by others"
+grep -q '^Font_FaceName=Arial' "$root/usr/lib/tavolin/SetupInfo.ini" || fail "no first-start settings beside the program"
+# Installing again keeps the settings that the users have made since.
+printf 'UserInch=0\r\n' >> "$root/usr/lib/tavolin/SetupInfo.ini"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+grep -q '^UserInch=0' "$root/usr/lib/tavolin/SetupInfo.ini" || fail "a new installation replaced the users' settings"
 
 entry="$root/usr/share/applications/tavolin.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"

@@ -129,9 +129,10 @@ TEST(Catalogue, AbuttingLayoutsPassTheDialogsCheck)
             EXPECT_LE(float(stock.nDownNum) * float(stock.nVerPitch) + float(stock.nTopMargin), page.Height)
                 << strName;
         }
-        if (stock.nHorPitch == stock.nLabelWidth)
+        if (stock.nHorPitch == stock.nLabelWidth) {
             EXPECT_LE(float(stock.nAcrossNum) * float(stock.nHorPitch) + float(stock.nSideMargin), page.Width)
                 << strName;
+        }
     }
     EXPECT_GE(nAbutting, 8);
 }

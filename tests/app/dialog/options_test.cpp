@@ -435,3 +435,18 @@ TEST(CustomZoomFactor, EscapeKeepsTheFactorGivenAndLettersAreRefused)
 }
 
 } // namespace
+
+// The settings file that the build puts beside the program is the one Default and OK write, so that a first
+// start has the same options as a user who asked for the defaults.
+TEST(OptionsDialogFile, TheShippedSettingsFileIsWhatDefaultThenOkWrites)
+{
+    TempIniDirectory dir;
+    CTavolinApp app;
+    COptions dlg;
+    WhenModal<COptions>([](COptions* p) {
+        Click(p, 3);
+        Ok(p);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dir.ReadIni(), ReadFileBytes(QStringLiteral(TAVOLIN_TEST_DATA "/../../data/SetupInfo.ini")));
+}

@@ -23,7 +23,7 @@ struct Entries {
     QString strWidth;
     QString strDown;
     QString strAcross;
-    QString strType;
+    QString strType = {};
     QString strPageSize = QStringLiteral("Letter 8 1/2 x 11 in");
 };
 
@@ -138,8 +138,9 @@ TEST_P(NewPageRefuses, WithItsMessageAndStaysOpen)
         EXPECT_TRUE(p->isVisible());
         ASSERT_EQ(recorder.Boxes().size(), 1u);
         EXPECT_EQ(recorder.Boxes()[0].strText, c.message);
-        if (c.nFocusID != 0)
+        if (c.nFocusID != 0) {
             EXPECT_EQ(p->focusWidget(), p->GetDlgItem(c.nFocusID));
+        }
         Click(p, IDCANCEL);
     });
     EXPECT_TRUE(NewRows().isEmpty());
