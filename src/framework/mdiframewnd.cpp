@@ -1,5 +1,7 @@
 #include "framework/mdiframewnd.h"
 
+#include <algorithm>
+
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/mdichildwnd.h"
@@ -17,6 +19,12 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QMenu>
 #include <QMenuBar>
 
 CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent), CFrameWnd(this), m_pMdiArea(new QMdiArea(this))
@@ -281,3 +289,91 @@ void CMDIFrameWnd::OnWindowArrange()
 }
 
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }
+
+void CMDIFrameWnd::OnInitMenuPopup(QMenu* pPopupMenu)
+{
+    CFrameWnd::OnInitMenuPopup(pPopupMenu);
+    for (QAction* pAction : pPopupMenu->actions()) {
+        const UINT nID = pAction->data().toUInt();
+        if (!pAction->isSeparator() && pAction->menu() == nullptr &&
+            (nID == ID_WINDOW_CASCADE || nID == ID_WINDOW_TILE_HORZ || nID == ID_WINDOW_ARRANGE)) {
+            UpdateWindowList(pPopupMenu);
+            return;
+        }
+    }
+}
+
+namespace {
+const char* const kWindowListItem = "afxWindowListItem";
+constexpr int kWindowListMax = 9;
+} // namespace
+
+void CMDIFrameWnd::UpdateWindowList(QMenu* pWindowMenu)
+{
+    for (QAction* pAction : pWindowMenu->actions()) {
+        if (pAction->property(kWindowListItem).toBool()) {
+            pWindowMenu->removeAction(pAction);
+            pAction->deleteLater();
+        }
+    }
+    const std::vector<CMDIChildWnd*> frames = GetChildFrames();
+    if (frames.empty())
+        return;
+    const auto mark = [](QAction* pAction) {
+        pAction->setProperty(kWindowListItem, true);
+        return pAction;
+    };
+    mark(pWindowMenu->addSeparator());
+    CMDIChildWnd* pActive = MDIGetActive();
+    const int nShown = std::min<int>(int(frames.size()), kWindowListMax);
+    for (int i = 0; i < nShown; ++i) {
+        CMDIChildWnd* pChild = frames[size_t(i)];
+        // An ampersand in a title is a character of the title, not a mnemonic.
+        QString strTitle = pChild->windowTitle();
+        strTitle.replace(u'&', QStringLiteral("&&"));
+        QAction* pAction = mark(pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(strTitle)));
+        pAction->setCheckable(true);
+        pAction->setChecked(pChild == pActive);
+        QPointer<QMdiSubWindow> pTarget(pChild);
+        connect(pAction, &QAction::triggered, this, [this, pTarget] {
+            if (pTarget != nullptr && !m_bDestroyed)
+                m_pMdiArea->setActiveSubWindow(pTarget);
+        });
+    }
+    if (int(frames.size()) > kWindowListMax) {
+        QAction* pMore = mark(pWindowMenu->addAction(QStringLiteral("&More Windows...")));
+        connect(pMore, &QAction::triggered, this, [this] { OnMoreWindows(); });
+    }
+}
+
+void CMDIFrameWnd::OnMoreWindows()
+{
+    const std::vector<CMDIChildWnd*> frames = GetChildFrames();
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Select Window"));
+    auto* pLabel = new QLabel(QStringLiteral("&Select Window:"), &dialog);
+    auto* pList = new QListWidget(&dialog);
+    pLabel->setBuddy(pList);
+    CMDIChildWnd* pActive = MDIGetActive();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        pList->addItem(frames[i]->windowTitle());
+        if (frames[i] == pActive)
+            pList->setCurrentRow(int(i));
+    }
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(pButtons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(pButtons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(pList, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    auto* pLayout = new QVBoxLayout(&dialog);
+    pLayout->addWidget(pLabel);
+    pLayout->addWidget(pList);
+    pLayout->addWidget(pButtons);
+    if (dialog.exec() != QDialog::Accepted || m_bDestroyed)
+        return;
+    const int nIndex = pList->currentRow();
+    // A window may have closed while the question was open.
+    const std::vector<CMDIChildWnd*> now = GetChildFrames();
+    if (nIndex >= 0 && size_t(nIndex) < frames.size() &&
+        std::find(now.begin(), now.end(), frames[size_t(nIndex)]) != now.end())
+        m_pMdiArea->setActiveSubWindow(frames[size_t(nIndex)]);
+}

@@ -15,6 +15,9 @@
 // The main frame takes the Window menu's commands ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ and
 // ID_WINDOW_ARRANGE, enabled while a child frame is open, and the View menu's ID_VIEW_TOOLBAR and
 // ID_VIEW_STATUS_BAR for its control bars of those control ids (AFX_IDW_TOOLBAR, AFX_IDW_STATUS_BAR).
+// The Window menu (the pop-up holding those commands) lists the open document windows after a separator,
+// numbered 1 to 9 with the active one checked; a choice activates that window. Beyond nine, "More
+// Windows..." offers the whole list.
 
 #include "framework/framewnd.h"
 
@@ -49,6 +52,7 @@ public:
 
     // The idle pass after each burst of events runs while the frame lives.
     void OnIdleUpdateCmdUI() override;
+    void OnInitMenuPopup(QMenu* pPopupMenu) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +71,9 @@ private:
     CDocument* ActiveChildDocument() const;
     // A child frame left the area; the next one keeps the maximised state.
     void OnChildRemoved(bool bWasMaximized);
+    // Writes the list of document windows at the end of the Window menu.
+    void UpdateWindowList(QMenu* pWindowMenu);
+    void OnMoreWindows();
 
     QMdiArea* m_pMdiArea;
     QPointer<QMdiSubWindow> m_pActiveChild;

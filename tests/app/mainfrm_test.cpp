@@ -196,7 +196,7 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocument)
                      "400%", "Custom...", "<", "-", "Rotate &Left", "Rotate &Right", "-", "Page &Setting",
                      "&Options..."}));
     EXPECT_EQ(Items("&View"), kViewItems);
-    EXPECT_EQ(Items("&Window"), (Texts{"&Cascade", "&Tile", "&Arrange Icons"}));
+    EXPECT_EQ(Items("&Window"), (Texts{"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 Untitled"}));
     EXPECT_EQ(Items("&Help"), kHelpItems);
     app.OnIdle(0);
     EXPECT_TRUE(Action(ID_FILE_SAVE)->isEnabled());
@@ -219,6 +219,45 @@ TEST_F(MainFrameTest, MenusFollowTheActiveDocument)
     EXPECT_FALSE(Action(ID_WINDOW_CASCADE)->isEnabled());
     EXPECT_EQ(frame->GetPaneText(ID_INDICATOR_ANGLE), strAngle);
     EXPECT_EQ(frame->GetPaneText(ID_SEPARATOR), "Ready");
+}
+
+TEST_F(MainFrameTest, TheWindowMenuListsTheDocumentWindowsAndActivatesTheOneChosen)
+{
+    Create();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(frame.data(), Qt::Key_N, Qt::ControlModifier);
+    const std::vector<CMDIChildWnd*> frames = frame->GetChildFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    const auto title = [](CMDIChildWnd* pChild) { return pChild->windowTitle().toStdString(); };
+    Texts expected = {"&Cascade", "&Tile", "&Arrange Icons", "-"};
+    for (int i = 0; i < 3; ++i)
+        expected.push_back("&" + std::to_string(i + 1) + " " + title(frames[size_t(i)]));
+    EXPECT_EQ(Items("&Window"), expected);
+    // Opened again, the list is written anew rather than appended.
+    EXPECT_EQ(Items("&Window"), expected);
+
+    QMenu* pWindow = Popup("&Window");
+    ASSERT_NE(pWindow, nullptr);
+    const QList<QAction*> actions = pWindow->actions();
+    ASSERT_EQ(actions.size(), 7);
+    // The newest window is the active one, and only it is checked.
+    EXPECT_FALSE(actions[4]->isChecked());
+    EXPECT_FALSE(actions[5]->isChecked());
+    EXPECT_TRUE(actions[6]->isChecked());
+    actions[4]->trigger();
+    EXPECT_EQ(frame->MDIGetActive(), frames[0]);
+    Items("&Window");
+    EXPECT_TRUE(pWindow->actions()[4]->isChecked());
+    EXPECT_FALSE(pWindow->actions()[6]->isChecked());
+
+    // Beyond nine windows the menu offers the whole list instead of a tenth item.
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(frame.data(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(frame->GetChildFrames().size(), 10u);
+    const Texts items = Items("&Window");
+    ASSERT_EQ(items.size(), 4u + 9u + 1u);
+    EXPECT_EQ(items[12].substr(0, 3), "&9 ");
+    EXPECT_EQ(items.back(), "&More Windows...");
 }
 
 TEST_F(MainFrameTest, AFileThatCannotBeOpenedKeepsTheMenuWithoutADocument)

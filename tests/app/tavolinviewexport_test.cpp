@@ -172,8 +172,9 @@ TEST_F(Export, EveryFormatIsWrittenAndReadsBackAsTheSameBlackAndWhiteLabel)
             }
         EXPECT_EQ(nDifferent, 0) << w.pszFile;
         // Black and white only, where the format keeps pixels as they are.
-        if (w.bLossless)
+        if (w.bLossless) {
             EXPECT_EQ(nGrey, 0) << w.pszFile;
+        }
     }
     // With every file shown, a name without an extension takes the default one.
     ExportThroughTheDialog(app, kAll, Path("other"));
@@ -233,8 +234,9 @@ TEST_F(Export, EverySymbologyAReaderReadsDecodesFromTheExportedPicture)
         const Decoded d = DecodeImage(png, hints);
         EXPECT_TRUE(d.ok);
         EXPECT_EQ(d.bytes, c.pszDecoded);
-        if (c.eSymbo >= SYM_UCCEAN128A && c.eSymbo <= SYM_UCCEAN128C)
+        if (c.eSymbo >= SYM_UCCEAN128A && c.eSymbo <= SYM_UCCEAN128C) {
             EXPECT_EQ(d.symbologyIdentifier, "]C1");
+        }
     }
     EXPECT_TRUE(app.Boxes().empty());
 }
