@@ -112,6 +112,9 @@ struct NavigationCase {
     bool bFirst, bPrev, bNext, bEnd;
 };
 
+// A failure names the case rather than dumping its bytes.
+void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
+
 class ViewNavigation : public ::testing::TestWithParam<NavigationCase> {};
 
 TEST_P(ViewNavigation, PageAndPaneFollowWhatTheUserDid)

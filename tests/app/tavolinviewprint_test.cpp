@@ -273,6 +273,8 @@ struct AdjustCase {
     double dMoveInches; // 0.1 inch, or 0.1 cm
 };
 
+void PrintTo(const AdjustCase& c, std::ostream* os) { *os << (c.bInch ? "inches " : "centimetres ") << c.pszAdjust; }
+
 class SheetPrintAdjust : public SheetPrint, public ::testing::WithParamInterface<AdjustCase> {};
 
 TEST_P(SheetPrintAdjust, TheAdjustmentMovesThePrintRightAndDown)
@@ -291,7 +293,7 @@ TEST_P(SheetPrintAdjust, TheAdjustmentMovesThePrintRightAndDown)
     }
     ASSERT_EQ(plain.size(), 1u);
     ASSERT_EQ(moved.size(), 1u);
-    const int nAdjust = c.bInch ? 100 : 100; // 0.1 inch in thousandths, 0.1 cm in hundredths of a millimetre
+    const int nAdjust = 100; // 0.1 inch in thousandths, or 0.1 cm in hundredths of a millimetre
     const double dMove = c.dMoveInches * kDpi;
     std::vector<QRect> labels;
     for (int j = 0; j < 8; ++j) {
@@ -312,7 +314,10 @@ TEST_P(SheetPrintAdjust, TheAdjustmentMovesThePrintRightAndDown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SheetPrintAdjust,
-                         ::testing::Values(AdjustCase{true, "0.1", 0.1}, AdjustCase{false, "0.1", 0.1 / 2.54}));
+                         ::testing::Values(AdjustCase{true, "0.1", 0.1}, AdjustCase{false, "0.1", 0.1 / 2.54}),
+                         [](const ::testing::TestParamInfo<AdjustCase>& info) {
+                             return std::string(info.param.bInch ? "Inches" : "Centimetres");
+                         });
 
 // Labels of bars only: the preview takes its font sizes from the screen, so its texts may differ.
 CLabelSettings BarsOnlyDesign(int nQuantity)

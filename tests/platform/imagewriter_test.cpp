@@ -48,6 +48,8 @@ struct FormatCase {
     bool bLossless;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.pszFileName; }
+
 class ImageWriterTest : public ::testing::TestWithParam<FormatCase> {
 protected:
     QTemporaryDir m_dir;
@@ -87,7 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"label.jpg", ImageFormat::Jpeg, "\xFF\xD8\xFF", false},
                       FormatCase{"label.jpeg", ImageFormat::Jpeg, "\xFF\xD8\xFF", false},
                       FormatCase{"label.gif", ImageFormat::Gif, "GIF8", true},
-                      FormatCase{"label.Gif", ImageFormat::Gif, "GIF8", true}));
+                      FormatCase{"label.Gif", ImageFormat::Gif, "GIF8", true}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        // "label.bmp" and "LABEL.BMP" are two cases; the name keeps the case of the letters.
+        std::string strName = info.param.pszFileName;
+        for (char& ch : strName)
+            if (ch == '.')
+                ch = '_';
+        return strName;
+    });
 
 TEST(ImageWriter, GifKeepsAPictureOfManyColours)
 {

@@ -80,6 +80,9 @@ struct OptionsCase {
     std::vector<std::string> messages;   // the boxes shown, in order
 };
 
+// A failure names the case rather than dumping its bytes.
+void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
+
 class OptionsDialog : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(OptionsDialog, WritesWhatTheUserChose)

@@ -22,6 +22,9 @@ struct ChoiceCase {
     BOOL bValue;
 };
 
+// A failure names the case rather than dumping its bytes.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 class SelDlg : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(SelDlg, ChoiceComesBackAfterOkOnly)
