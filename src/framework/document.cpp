@@ -7,6 +7,7 @@
 #include "framework/view.h"
 #include "framework/winapp.h"
 #include "platform/codepage.h"
+#include "platform/fileattributes.h"
 #include "platform/shell.h"
 
 #include <QFile>
@@ -147,6 +148,12 @@ BOOL CDocument::OnOpenDocument(const QString& strPathName)
 
 BOOL CDocument::OnSaveDocument(const QString& strPathName)
 {
+    // A read-only file is never written, as Windows refuses it to every user; the temporary copy that
+    // QSaveFile puts in its place would replace it (and its attribute) wherever the folder is writable.
+    if (IsReadOnlyFile(strPathName)) {
+        AfxMessageBox("Access to " + ToAnsi(strPathName) + " was denied.", MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     QSaveFile file(strPathName);
     if (!file.open(QIODevice::WriteOnly)) {
         ReportSaveLoadException(strPathName, nullptr, TRUE, "Failed to save document.");
@@ -278,7 +285,7 @@ BOOL CDocument::DoSave(const QString& strPathName, BOOL bReplace)
 BOOL CDocument::DoFileSave()
 {
     const QFileInfo info(m_strPathName);
-    if (m_strPathName.isEmpty() || !info.exists() || !info.isWritable())
+    if (m_strPathName.isEmpty() || !info.exists() || !info.isWritable() || IsReadOnlyFile(m_strPathName))
         return DoSave(QString());
     return DoSave(m_strPathName);
 }

@@ -1,10 +1,10 @@
 #include "platform/profile.h"
 
 #include "platform/codepage.h"
+#include "platform/fileattributes.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <optional>
@@ -133,14 +133,6 @@ std::optional<std::string> ReadValue(const std::string& strSection, const std::s
     return std::string(place.value);
 }
 
-// The read-only attribute of Windows is a file without any write permission bit; checked on the bits
-// themselves because access() grants everything to root.
-bool IsReadOnly(const QString& strFileName)
-{
-    constexpr auto kWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return (QFileInfo(strFileName).permissions() & kWrite) == 0;
-}
-
 // New lines follow the file's own line breaks (those of its first line that has one); a new file gets
 // those of Windows.
 std::string LineBreak(const std::string& text)
@@ -222,7 +214,7 @@ BOOL WritePrivateProfileString(const std::string& strSection, const std::string&
     std::string text;
     FileState state = ReadFile(strFileName, text);
     // Writing over a file that could not be read would lose everything else in it.
-    if (state == FileState::Unreadable || (state == FileState::Read && IsReadOnly(strFileName)))
+    if (state == FileState::Unreadable || (state == FileState::Read && IsReadOnlyFile(strFileName)))
         return FALSE;
 
     // A line break inside the value would end the key's line and leave the rest as stray lines (or as

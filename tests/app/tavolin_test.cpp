@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -274,6 +276,48 @@ TEST_F(StartUp, SaveAllSavesEveryDocumentAndACancelledNameStopsNoOther)
     EXPECT_TRUE(pUnsaved->GetPathName().isEmpty());
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(StartUp, AReadOnlyDocumentFileIsNeverReplaced)
+{
+    CMainFrame* pFrame = Start();
+    ASSERT_NE(pFrame, nullptr);
+    CTavolinDoc* pDoc = ActiveDocument();
+    const QString strPath = PathOf("kept.qlb");
+    ASSERT_TRUE(pDoc->DoSave(strPath));
+    const std::string strKept = ReadFileBytes(strPath);
+    ASSERT_TRUE(QFile::setPermissions(strPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    pDoc->m_LabelSettings.strUserField1 = "changed, not to be written";
+    pDoc->SetModifiedFlag();
+
+    // Save (Ctrl+S) and Save All ask for another name; cancelled, the file stays as it was.
+    const std::vector<std::function<void()>> saves = {
+        [pFrame] { QTest::keyClick(pFrame, Qt::Key_S, Qt::ControlModifier); },
+        [] { Trigger(ID_FILE_SAVE_ALL); },
+    };
+    for (const auto& save : saves) {
+        QString strAsked;
+        WhenModal<QFileDialog>([&](QFileDialog* pDialog) {
+            strAsked = pDialog->windowTitle();
+            QTest::keyClick(pDialog, Qt::Key_Escape);
+        });
+        pFrame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pFrame));
+        save();
+        Settle();
+        EXPECT_EQ(strAsked, QStringLiteral("Save As"));
+        EXPECT_EQ(ReadFileBytes(strPath), strKept);
+        EXPECT_TRUE(pDoc->IsModified());
+    }
+    EXPECT_TRUE(boxes.empty());
+
+    // The file named again in Save As (its replacement confirmed) is refused with a message.
+    EXPECT_FALSE(pDoc->DoSave(strPath));
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].strText, "Access to " + strPath.toStdString() + " was denied.");
+    EXPECT_EQ(ReadFileBytes(strPath), strKept);
+    EXPECT_EQ(QFileInfo(strPath).permissions() & QFile::WriteOwner, 0);
+    EXPECT_TRUE(pDoc->IsModified());
 }
 
 TEST_F(StartUp, SaveAsAndOpenShowThePelmoraFilterOnQlbFiles)
