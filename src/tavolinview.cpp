@@ -346,6 +346,15 @@ void CTavolinView::DrawLabels(CDC* pDC, const SheetGeometry& g, const CRect& rcV
     if (n == 0 || nPerPage <= 0)
         return;
     const double z = g.z;
+    // A label drawn on screen keeps the screen's scale, which print preview sizes its fonts by. Only the
+    // labels near the exposed area are drawn here, so every other label is given that scale as well: a
+    // page the screen never showed must preview as the pages it did.
+    if (!g.bPrinting) {
+        for (const auto& pLabel : labels) {
+            pLabel->szViewportExt = pDC->GetViewportExt();
+            pLabel->szWindowExt = pDC->GetWindowExt();
+        }
+    }
     // Each label is drawn into its own size at its cell of the pitch grid; a label draws within its cell
     // (turned about its centre when rotated), which this reach covers on every side.
     const long long nReach = (long long)std::abs(g.nLabelW) + std::abs(g.nLabelH);

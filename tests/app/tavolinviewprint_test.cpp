@@ -358,6 +358,30 @@ TEST_F(SheetPrint, PageTwoOfThePreviewIsPageTwoPrintedPixelForPixel)
     EXPECT_EQ(server.Jobs(m_strQueue, QStringLiteral("all")).size(), 1);
 }
 
+// Two full pages of one and the same label with its texts: the screen shows only the first page's labels,
+// yet the preview's second page must show the labels as its first page does, texts and all.
+TEST_F(SheetPrint, ThePreviewDrawsTheLabelsOfPagesNotYetOnScreenWithTheirTexts)
+{
+    CLabelSettings design = Design(16);
+    design.nBarCodeInc = 0;
+    design.nUserField2Inc = 0;
+    design.strUserField1 = "Quorvane Soft, Inc.";
+    design.strUserField2 = "Second line";
+    auto pApp = Start(Ini(true, false, "0"), design);
+    pApp->RenderView();
+
+    ASSERT_TRUE(pApp->Frame().OnCommand(ID_FILE_PRINT_PREVIEW));
+    CPreviewView* pPreview = pApp->Frame().findChild<CPreviewView*>();
+    ASSERT_TRUE(pPreview);
+    const QImage first = pPreview->RenderPage(1, 100);
+    const QImage second = pPreview->RenderPage(2, 100);
+    ASSERT_FALSE(InkBoundsIn(first).isNull());
+    QRect differ;
+    EXPECT_EQ(CountDifferentPixels(first, second, &differ), 0) << "differs in " << Describe(differ);
+    QTest::keyClick(pPreview, Qt::Key_Escape);
+    pApp->Settle();
+}
+
 TEST_F(SheetPrint, PrintSetupChoosesThisViewsPrinterUntilTheDocumentChanges)
 {
     const QString strOther = m_strQueue + QStringLiteral("Other");
