@@ -455,11 +455,21 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(lf.lfUnderline != 0);
-    run.setStrikeOut(lf.lfStrikeOut != 0);
     m_pPainter->setRenderHint(QPainter::TextAntialiasing, true);
     m_pPainter->setPen(ToQColor(m_crTextColor));
     m_pPainter->drawGlyphRun(QPointF(0, 0), run);
+    // A run's own underline and strike-out would be placed from glyph positions that Qt has already carried
+    // through the placement, so they would land a second placement away from the text: the lines are drawn
+    // here, in the text's own pixels.
+    if (lf.lfUnderline != 0 || lf.lfStrikeOut != 0) {
+        const int nThickness = std::max(1, int(std::lround(raw.lineThickness())));
+        const QColor colour = ToQColor(m_crTextColor);
+        if (lf.lfUnderline != 0)
+            m_pPainter->fillRect(QRect(left, baseline + int(std::lround(raw.underlinePosition())), width, nThickness),
+                                 colour);
+        if (lf.lfStrikeOut != 0)
+            m_pPainter->fillRect(QRect(left, baseline - int(std::lround(m.ascent / 3.0)), width, nThickness), colour);
+    }
     return TRUE;
 }
 

@@ -188,6 +188,47 @@ TEST(CdcText, TextOutAlignment)
     }
 }
 
+TEST(CdcText, UnderlineAndStrikeOutLieAcrossTheTextItself)
+{
+    // "HHHH" at -16 is 48 px wide from x = 60, baseline at 14. 'H' has no ink below its baseline, so ink
+    // there is the underline; the strike-out is the one row between baseline and top that runs unbroken
+    // across all four letters (their bars alone have gaps between the stems). Either line spans the text,
+    // neither reaches past it.
+    struct Case {
+        BYTE bUnderline, bStrikeOut;
+    };
+    const Case cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const Case& c : cases) {
+        DcSurface s(240, 40, 96);
+        LOGFONT lf = Arial(-16);
+        lf.lfUnderline = c.bUnderline;
+        lf.lfStrikeOut = c.bStrikeOut;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&lf));
+        s.dc.SelectObject(&font);
+        s.dc.SetBkMode(TRANSPARENT);
+        s.dc.SetTextAlign(TA_LEFT | TA_TOP);
+        ASSERT_TRUE(s.dc.TextOut(60, 0, "HHHH"));
+        const QImage& image = s.Pixels();
+        const std::string what = std::to_string(c.bUnderline) + std::to_string(c.bStrikeOut);
+        const QRect under = InkBounds(image.copy(0, 15, 240, 25));
+        EXPECT_EQ(!under.isNull(), c.bUnderline != 0) << what;
+        if (!under.isNull()) {
+            EXPECT_GE(under.left(), 59) << what;
+            EXPECT_LE(under.right(), 60 + 48) << what;
+            EXPECT_GE(under.width(), 44) << what;
+        }
+        int nFullRows = 0;
+        for (int y = 1; y < 14; ++y) {
+            int nInk = 0;
+            for (int x = 0; x < 240; ++x)
+                nInk += qGray(image.pixel(x, y)) < 128 && (x < 59 || x > 108 ? 1000 : 1);
+            nFullRows += nInk >= 44 && nInk < 1000;
+        }
+        EXPECT_EQ(nFullRows > 0, c.bStrikeOut != 0) << what;
+    }
+}
+
 TEST(CdcText, OpaqueTextFillsItsCell)
 {
     // "HH" at (10, 5): the cell is 24 x 17 px from (10, 5).
