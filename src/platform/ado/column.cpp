@@ -139,6 +139,16 @@ bool ParseDateText(const QString& strText, DATE& dt)
     return true;
 }
 
+// A whole number past 32 bits, as a provider's 64-bit integer: exact, as a decimal of scale 0. A double
+// would round it beyond 15 digits and give its text in exponent form (5550000000 as "5.55e+09").
+Variant WholeNumber(bool bNegative, std::uint64_t magnitude)
+{
+    DECIMAL dec;
+    dec.sign = bNegative ? DECIMAL_NEG : 0;
+    dec.Lo64 = magnitude;
+    return Variant(dec);
+}
+
 // A value that its declaration does not describe keeps the type it has.
 Variant ByValue(const QVariant& value)
 {
@@ -147,12 +157,16 @@ Variant ByValue(const QVariant& value)
             return Variant(value.toBool());
         if (value.typeId() == QMetaType::UInt)
             return Variant(ULONG(value.toUInt()));
-        qlonglong n = value.toLongLong();
-        if (value.typeId() == QMetaType::ULongLong && value.toULongLong() > qulonglong(n))
-            return Variant(value.toDouble());
+        if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong) {
+            const qulonglong u = value.toULongLong();
+            if (u > qulonglong(std::numeric_limits<LONG>::max()))
+                return WholeNumber(false, u);
+            return Variant(LONG(u));
+        }
+        const qlonglong n = value.toLongLong();
         if (n >= std::numeric_limits<LONG>::min() && n <= std::numeric_limits<LONG>::max())
             return Variant(LONG(n));
-        return Variant(double(n));
+        return WholeNumber(n < 0, n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n));
     }
     switch (value.typeId()) {
     case QMetaType::Float:

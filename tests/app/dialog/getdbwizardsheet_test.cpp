@@ -43,10 +43,14 @@ QStringList OddTableStatements()
 }
 
 const QStringList kKinds = {
-    QStringLiteral("CREATE TABLE kinds (i INTEGER, r REAL, d DATE, dt DATETIME, c CURRENCY, b BOOLEAN, t TEXT)"),
-    QStringLiteral("INSERT INTO kinds VALUES (42, 0.1, '2024-02-29', '2024-02-29 13:45:06', 12.5, 1, 'Gr\u00fc\u00dfe \u20ac')"),
-    QStringLiteral("INSERT INTO kinds VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL)"),
-    QStringLiteral("INSERT INTO kinds VALUES (-7, 2.5e-7, '1999-12-31', '2024-02-29 13:45:06.500', -0.0001, 0, '\u0416')"),
+    QStringLiteral("CREATE TABLE kinds (i INTEGER, r REAL, d DATE, dt DATETIME, c CURRENCY, b BOOLEAN, t TEXT, "
+                   "g BIGINT)"),
+    // g: an 18-digit serial shipping container code and a number past 32 bits, whole as they stand.
+    QStringLiteral("INSERT INTO kinds VALUES (42, 0.1, '2024-02-29', '2024-02-29 13:45:06', 12.5, 1, 'Gr\u00fc\u00dfe \u20ac', "
+                   "340123450000000017)"),
+    QStringLiteral("INSERT INTO kinds VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"),
+    QStringLiteral("INSERT INTO kinds VALUES (-7, 2.5e-7, '1999-12-31', '2024-02-29 13:45:06.500', -0.0001, 0, '\u0416', "
+                   "-5550000000)"),
 };
 
 class GetDBWizard : public ::testing::Test {
@@ -134,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Columns, GetDBWizardKinds,
                                            KindCase{"dt", {"2024-02-29T13:45:06", "", "2024-02-29T13:45:06.500"}},
                                            KindCase{"c", {"12.5000", "", "-0.0001"}},
                                            KindCase{"b", {"True", "", "False"}},
-                                           KindCase{"t", {"Gr\xfc\xdf" "e \x80", "", "?"}}),
+                                           KindCase{"t", {"Gr\xfc\xdf" "e \x80", "", "?"}},
+                                           KindCase{"g", {"340123450000000017", "", "-5550000000"}}),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.field); });
 
 TEST_F(GetDBWizard, KeyboardAloneChoosesAndFinishes)
@@ -307,7 +312,7 @@ TEST_F(GetDBWizard, DoubleClickOnATableGoesOnAndOnAFieldFinishes)
         DoubleClickItem(FieldList(pSheet), QStringLiteral("i"));
     });
     EXPECT_EQ(fields, QStringList({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("dt"),
-                                   QStringLiteral("i"), QStringLiteral("r"), QStringLiteral("t")}));
+                                   QStringLiteral("g"), QStringLiteral("i"), QStringLiteral("r"), QStringLiteral("t")}));
     EXPECT_EQ(run.nResult, ID_WIZFINISH);
     EXPECT_EQ(values, Values({"42", "", "-7"}));
 }

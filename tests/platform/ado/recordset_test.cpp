@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"TINYINT", "300", Variant(LONG(300))}, TypeCase{"SMALLINT", "70000", Variant(LONG(70000))},
                       TypeCase{"INTEGER", "'abc'", Variant(QStringLiteral("abc"))},
                       TypeCase{"DATETIME", "'not a date'", Variant(QStringLiteral("not a date"))},
-                      TypeCase{"INTEGER", "5000000000", Variant(5000000000.0)},
+                      TypeCase{"INTEGER", "5000000000", Variant(Decimal(5000000000ULL, 0, 0))},
                       TypeCase{"", "7", Variant(LONG(7))}, TypeCase{"", "'t'", Variant(QStringLiteral("t"))}));
 
 TEST(AdoRecordsetTypes, ExpressionsTakeTheTypeOfTheirValue)
