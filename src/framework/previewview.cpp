@@ -109,6 +109,8 @@ QWidget* CPreviewView::MakeBar()
         auto* pButton = new QPushButton(pAction->text(), pBar);
         pButton->setObjectName(QStringLiteral("IDC_") + QString::number(button.nID));
         pButton->setAutoDefault(false);
+        // A click leaves the keyboard with the pages, so that the page, zoom and Escape keys go on working.
+        pButton->setFocusPolicy(Qt::TabFocus);
         pButton->setEnabled(pAction->isEnabled());
         connect(pAction, &QAction::changed, pButton, [pButton, pAction] {
             pButton->setText(pAction->text());

@@ -353,6 +353,30 @@ TEST_F(PrintJob, PreviewTakesTheFrameAndGivesItBack)
     EXPECT_TRUE(AllJobs().isEmpty());
 }
 
+// A click on the preview's bar leaves the keys with the preview: the pages turn and Escape closes it.
+TEST_F(PrintJob, AfterAClickOnThePreviewBarTheKeysStillWork)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.data()));
+    frame->OnCommand(ID_FILE_PRINT_PREVIEW);
+    CPreviewView* pPreview = Preview();
+    ASSERT_TRUE(pPreview);
+    QTest::mouseClick(PreviewButton(AFX_ID_PREVIEW_NEXT), Qt::LeftButton);
+    ASSERT_EQ(pPreview->GetCurrentPage(), 2u);
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(pPreview->GetCurrentPage(), 1u);
+    QTest::mouseClick(PreviewButton(AFX_ID_PREVIEW_ZOOMIN), Qt::LeftButton);
+    ASSERT_EQ(pPreview->GetZoomState(), CPreviewView::ZOOM_MIDDLE);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+    EXPECT_EQ(pPreview->GetZoomState(), CPreviewView::ZOOM_OUT);
+    QTest::mouseClick(PreviewButton(AFX_ID_PREVIEW_NUMPAGE), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Preview());
+    EXPECT_TRUE(frame->menuBar()->isVisible());
+}
+
 TEST_F(PrintJob, TheFramesCloseBoxEndsThePreviewOnly)
 {
     frame->OnCommand(ID_FILE_PRINT_PREVIEW);
