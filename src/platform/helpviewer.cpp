@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QSplitter>
+#include <QShortcutEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -77,6 +79,12 @@ CHelpViewer::CHelpViewer(QWidget* parent)
     m_pIndex->setRootIsDecorated(false);
     m_pTabs->addTab(m_pContents, tr("&Contents"));
     m_pTabs->addTab(m_pIndex, tr("&Index"));
+    // A tab chosen by its mnemonic or a click hands the keys to its list, so typing there finds an entry.
+    m_pTabs->tabBar()->installEventFilter(this);
+    connect(m_pTabs, &QTabWidget::tabBarClicked, this, [this](int nIndex) {
+        if (QWidget* pList = m_pTabs->widget(nIndex))
+            pList->setFocus(Qt::MouseFocusReason);
+    });
 
     m_pBrowser->setOpenLinks(false);
     connect(m_pBrowser, &QTextBrowser::anchorClicked, this, &CHelpViewer::OnAnchorClicked);
@@ -128,6 +136,21 @@ bool CHelpViewer::Open(const QString& strPath)
     if (!m_file.DefaultTopic().isEmpty())
         ShowTopic(m_file.DefaultTopic());
     return true;
+}
+
+bool CHelpViewer::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The tab bar would only turn to the tab and leave the keys where they were, often in the topic.
+    if (pWatched == m_pTabs->tabBar() && pEvent->type() == QEvent::Shortcut) {
+        const QKeySequence key = static_cast<QShortcutEvent*>(pEvent)->key();
+        for (int i = 0; i < m_pTabs->count(); ++i)
+            if (QKeySequence::mnemonic(m_pTabs->tabText(i)) == key) {
+                m_pTabs->setCurrentIndex(i);
+                m_pTabs->widget(i)->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void CHelpViewer::Fill(QTreeWidget* pTree, const std::vector<CChmFile::Entry>& entries)

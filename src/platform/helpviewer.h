@@ -39,6 +39,9 @@ public:
     QTreeWidget* GetContents() const { return m_pContents; }
     QTreeWidget* GetIndex() const { return m_pIndex; }
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
     static void Fill(QTreeWidget* pTree, const std::vector<CChmFile::Entry>& entries);
     void OnAnchorClicked(const QUrl& url);

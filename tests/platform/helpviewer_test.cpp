@@ -1,11 +1,13 @@
 // The help window on the Help.chm that the build compiles beside the test programs: its contents and index
 // name every page and lead to topics the file holds, links and contents entries are followed with the
-// mouse, pictures come out of the file, and a help file that is missing or damaged is named in a message.
+// mouse, the tabs' mnemonics hand the keys to their lists, pictures come out of the file, and a help file
+// that is missing or damaged is named in a message.
 #include "platform/helpviewer.h"
 
 #include "support/messagerecorder.h"
 #include "support/tempinidir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -106,6 +108,35 @@ TEST_F(HelpViewerTest, ALinkAndAContentsEntryAreFollowedWithTheMouse)
     const QVariant picture = pBrowser->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/toolbar.png")));
     const QImage image = picture.value<QImage>();
     EXPECT_EQ(image.size(), QSize(256, 16));
+}
+
+// A keyboard user picks the list with its tab's mnemonic and types into it: the list takes the keys.
+TEST_F(HelpViewerTest, TheMnemonicOfATabPutsTheKeysIntoItsList)
+{
+    QApplication::setActiveWindow(&viewer);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    struct Pick {
+        Qt::Key key;
+        QTreeWidget* pList;
+        const char* pszTyped;
+        const char* pszTopic;
+        bool bDown; // "Dialogs" is a heading: its first page, Options, lies below it
+    };
+    // The last pick names the tab already shown.
+    for (const Pick& pick : {Pick{Qt::Key_I, viewer.GetIndex(), "tool b", "toolbox.htm", false},
+                             Pick{Qt::Key_C, viewer.GetContents(), "Dialogs", "dlg_options.htm", true},
+                             Pick{Qt::Key_C, viewer.GetContents(), "About", "dlg_about.htm", false}}) {
+        // A list searches for what was typed since its last pause.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        viewer.GetBrowser()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), pick.key, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), pick.pList) << pick.pszTopic;
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(pick.pszTyped));
+        if (pick.bDown)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(viewer.GetCurrentTopic().toStdString(), pick.pszTopic);
+    }
 }
 
 TEST(HtmlHelp, AMissingOrDamagedFileIsNamedInAMessage)
