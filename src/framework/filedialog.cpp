@@ -5,6 +5,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
                          const char* lpszFilter, QWidget* pParentWnd)
@@ -43,6 +45,15 @@ int CFileDialog::DoModal()
     // Qt's own dialog, as the program's other file dialogs, showing the filters' descriptions as written.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    // Qt gives the size, type and date columns room for short samples only, which cuts a folder's real
+    // sizes, types and dates short; they take what their texts need, the names the rest.
+    if (auto* pView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* pHeader = pView->header();
+        pHeader->setStretchLastSection(false);
+        pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int nColumn = 1; nColumn < pHeader->count(); ++nColumn)
+            pHeader->setSectionResizeMode(nColumn, QHeaderView::ResizeToContents);
+    }
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                             : QFileDialog::AnyFile);
