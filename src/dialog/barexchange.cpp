@@ -31,6 +31,13 @@ QAbstractButton* Button(CDataExchange* pDX, int nIDC)
 // The box's text: the edit part of an editable box, the selected item's of a list.
 std::string BoxText(const QComboBox* pBox) { return ToAnsi(pBox->currentText()); }
 
+// A text longer than an editable box shows its beginning, as an edit control shows a text it is given.
+void ShowFromStart(QComboBox* pBox)
+{
+    if (QLineEdit* pEdit = pBox->lineEdit())
+        pEdit->setCursorPosition(0);
+}
+
 void ShowText(QComboBox* pBox, const QString& strText)
 {
     const int nIndex = pBox->findText(strText, Qt::MatchFixedString);
@@ -78,6 +85,7 @@ void DDX_ItemDataCombo(CDataExchange* pDX, int nIDC, int& value)
         return;
     }
     pBox->setCurrentIndex(pBox->findData(value));
+    ShowFromStart(pBox);
 }
 
 void DDX_FontFace(CDataExchange* pDX, int nIDC, std::string& strFace)
@@ -85,10 +93,12 @@ void DDX_FontFace(CDataExchange* pDX, int nIDC, std::string& strFace)
     auto* pBox = dynamic_cast<CFontComboBox*>(pDX->PrepareCtrl(nIDC));
     if (pBox == nullptr)
         afxdetail::WrongControl(pDX, nIDC);
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate) {
         strFace = pBox->GetSelectedFont();
-    else
-        pBox->SelectFont(strFace, TRUE);
+        return;
+    }
+    pBox->SelectFont(strFace, TRUE);
+    ShowFromStart(pBox);
 }
 
 void DDX_AlignButtons(CDataExchange* pDX, int nIDLeft, int nIDCenter, int& value)
@@ -112,9 +122,7 @@ void DDX_ComboText(CDataExchange* pDX, int nIDC, std::string& value)
     }
     pBox->setCurrentIndex(-1);
     pBox->setEditText(FromAnsi(value));
-    // A text longer than the box shows its beginning.
-    if (QLineEdit* pEdit = pBox->lineEdit())
-        pEdit->setCursorPosition(0);
+    ShowFromStart(pBox);
 }
 
 void ReselectItem(QComboBox* pBox)

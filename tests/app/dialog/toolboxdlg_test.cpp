@@ -186,6 +186,16 @@ TEST_F(ToolBoxAndBars, EveryPushShowsTheSameDesignInTheToolBoxAndTheBars)
 {
     const std::string strListedFace = ToAnsi(Font().m_cbFontFace->itemText(0));
     const int nOtherStock = Box(1017)->itemData(1).toInt();
+    // The longest names of the lists, each longer than its box.
+    const auto longestItem = [](QComboBox* pBox) {
+        int nLongest = 0;
+        for (int i = 1; i < pBox->count(); ++i)
+            if (pBox->itemText(i).size() > pBox->itemText(nLongest).size())
+                nLongest = i;
+        return nLongest;
+    };
+    const int nLongStock = Box(1017)->itemData(longestItem(Box(1017))).toInt();
+    const std::string strLongFace = ToAnsi(Box(1018)->itemText(longestItem(Box(1018))));
     struct Case {
         const char* what;
         std::function<void(CLabelSettings&)> change;
@@ -240,6 +250,14 @@ TEST_F(ToolBoxAndBars, EveryPushShowsTheSameDesignInTheToolBoxAndTheBars)
              // Shown from its beginning, here and in the bar.
              EXPECT_EQ(Box(1005)->lineEdit()->cursorPosition(), 0);
              EXPECT_EQ(::Box(Field2(), 1008)->lineEdit()->cursorPosition(), 0);
+         }},
+        {"a stock and a face with long names", [&](CLabelSettings& s) { s.nPaperID = nLongStock; s.strFaceName = strLongFace; },
+         [&] {
+             // Shown from their beginnings, as the texts are.
+             ASSERT_GT(Box(1017)->fontMetrics().horizontalAdvance(Box(1017)->currentText()),
+                       Box(1017)->lineEdit()->width());
+             EXPECT_EQ(Box(1017)->lineEdit()->cursorPosition(), 0);
+             EXPECT_EQ(Box(1018)->lineEdit()->cursorPosition(), 0);
          }},
         {"texts beyond ASCII", [](CLabelSettings& s) { s.strUserField1 = "Caf\xE9 \x80 5"; s.strUserField2 = ""; },
          [&] {
