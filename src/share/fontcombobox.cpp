@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <algorithm>
 #include <array>
@@ -80,6 +81,12 @@ CFontComboBox::CFontComboBox(QWidget* parent) : QComboBox(parent)
 {
     // A face typed into the edit part is a choice, not a new item of the list.
     setInsertPolicy(QComboBox::NoInsert);
+    // A face that is not installed is shown as the box's placeholder; it is the chosen face all the same,
+    // so it reads as text, not greyed out as if the box were disabled.
+    QPalette pal = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::PlaceholderText, pal.color(group, QPalette::Text));
+    setPalette(pal);
     FillFontList();
 }
 

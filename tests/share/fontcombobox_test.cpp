@@ -154,6 +154,35 @@ TEST_P(FontComboBoxKindTest, FaceNotInstalledIsKept)
     EXPECT_EQ(box.GetSelectedFont(), "");
 }
 
+// The darkest pixel of the box as drawn: where its text is.
+QRgb DarkestPixel(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(darkest))
+                darkest = image.pixel(x, y);
+    return darkest;
+}
+
+// A design's face that is not installed reads like any chosen face, not greyed out as if the box were off.
+TEST(FontComboBoxTest, FaceNotInstalledIsDrawnAsTextLikeAnInstalledOne)
+{
+    CFontComboBox installed;
+    CFontComboBox kept;
+    for (CFontComboBox* pBox : {&installed, &kept}) {
+        pBox->resize(200, pBox->sizeHint().height());
+        pBox->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pBox));
+    }
+    installed.SelectFont("Liberation Sans", TRUE);
+    AssertArialNotInstalled(kept);
+    kept.SelectFont("Arial", FALSE);
+    ASSERT_EQ(kept.currentIndex(), -1);
+    EXPECT_EQ(qGray(DarkestPixel(kept)), qGray(DarkestPixel(installed)));
+}
+
 TEST_P(FontComboBoxKindTest, SelectionSurvivesARefill)
 {
     CFontComboBox box;
