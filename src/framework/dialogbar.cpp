@@ -2,6 +2,8 @@
 
 #include "framework/editkeys.h"
 
+#include <QApplication>
+
 CDialogBar::CDialogBar() : QWidget(nullptr), CWnd(this) {}
 
 CDialogBar::~CDialogBar() = default;
@@ -21,3 +23,22 @@ BOOL CDialogBar::Create(QWidget* pParentWnd, UINT nIDTemplate, DWORD nStyle, UIN
 }
 
 BOOL CDialogBar::OnInitDialog() { return TRUE; }
+
+bool CDialogBar::focusNextPrevChild(bool bNext)
+{
+    QWidget* pStart = QApplication::focusWidget();
+    if (pStart == nullptr || !isAncestorOf(pStart))
+        return QWidget::focusNextPrevChild(bNext);
+    // The window's focus chain passes every control of the bar; the next one of them that takes the focus
+    // by Tab is the next control, past the last the first.
+    for (QWidget* pWidget = pStart;;) {
+        pWidget = bNext ? pWidget->nextInFocusChain() : pWidget->previousInFocusChain();
+        if (pWidget == pStart)
+            return true;
+        if (isAncestorOf(pWidget) && (pWidget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            pWidget->focusProxy() == nullptr && pWidget->isVisible() && pWidget->isEnabled()) {
+            pWidget->setFocus(bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}

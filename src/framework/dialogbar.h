@@ -3,7 +3,8 @@
 // up by the derived class's constructor), carried by a band of the frame's rebar. As in a dialog, its
 // controls carry their ids as object names ("IDC_<n>"), GetDlgItem finds them and UpdateData exchanges
 // their values with the members through DoDataExchange. A bar has no OK or Cancel: Enter and Escape in its
-// controls end nothing.
+// controls end nothing, and Tab goes round its own controls, never into a document window behind the
+// active one, which the focus would activate.
 //
 // Create puts the bar into the frame under its control id and then runs OnInitDialog once, as the bar's
 // window comes into being; the framework's OnInitDialog has nothing to add to what the layout holds.
@@ -31,4 +32,8 @@ public:
 
     UINT m_nIDTemplate = 0;
     DWORD m_dwStyle = 0;
+
+protected:
+    // Tab and Shift+Tab go round the bar's own controls, as in a dialog.
+    bool focusNextPrevChild(bool bNext) override;
 };

@@ -390,6 +390,39 @@ TEST_F(DesignBars, TabMovesThroughTheBarsControlsInTheirOrder)
     EXPECT_EQ(order, (QStringList{"IDC_1002", "IDC_1004", "IDC_1005", "IDC_1003"}));
 }
 
+// Tab and Shift+Tab go round the controls of the bar that has the focus, as in a dialog: they never reach a
+// document window behind the active one, which the focus would activate.
+TEST_F(DesignBars, TabGoesRoundTheBarAndNeverActivatesAnotherDocument)
+{
+    CTavolinDoc* pSecond = app.NewDocument();
+    ASSERT_TRUE(pSecond);
+    ASSERT_NE(pSecond, doc);
+    app.Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.Frame()));
+    struct Case {
+        CWnd* pBar;
+        int nFirst, nLast;
+    };
+    const Case cases[] = {{&BarCode(), 1002, 1003}, {&Field2(), 1008, 1023}, {&Font(), 1009, 1023}};
+    for (const Case& c : cases) {
+        QWidget* pBar = c.pBar->GetSafeHwnd();
+        QWidget* pFirst = c.pBar->GetDlgItem(c.nFirst);
+        QWidget* pLast = c.pBar->GetDlgItem(c.nLast);
+        pLast->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(pLast->hasFocus() || pLast->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        app.Settle();
+        EXPECT_EQ(app.ActiveDocument(), pSecond) << pBar->objectName().toStdString();
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_TRUE(pFirst == QApplication::focusWidget() || pFirst->isAncestorOf(QApplication::focusWidget()))
+            << QApplication::focusWidget()->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        app.Settle();
+        EXPECT_TRUE(pLast == QApplication::focusWidget() || pLast->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(app.ActiveDocument(), pSecond);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Values from a database column
 
