@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTreeView>
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
@@ -47,8 +48,22 @@ int CFileDialog::DoModal()
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     // Qt gives the size, type and date columns room for short samples only, which cuts a folder's real
     // sizes, types and dates short; they take what their texts need, the names the rest.
+    // Qt keeps the header's state, its resize modes among them, in settings that every Qt program's file
+    // dialog shares; what it had before goes back before the dialog writes them, so no other program's
+    // columns are fixed by ours.
+    struct HeaderStateKeeper {
+        QPointer<QHeaderView> pHeader;
+        QByteArray state;
+        ~HeaderStateKeeper()
+        {
+            if (pHeader != nullptr)
+                pHeader->restoreState(state);
+        }
+    } keeper;
     if (auto* pView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* pHeader = pView->header();
+        keeper.pHeader = pHeader;
+        keeper.state = pHeader->saveState();
         pHeader->setStretchLastSection(false);
         pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int nColumn = 1; nColumn < pHeader->count(); ++nColumn)

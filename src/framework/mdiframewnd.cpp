@@ -326,8 +326,12 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* pWindowMenu)
     mark(pWindowMenu->addSeparator());
     CMDIChildWnd* pActive = MDIGetActive();
     const int nShown = std::min<int>(int(frames.size()), kWindowListMax);
+    std::vector<CMDIChildWnd*> shown(frames.begin(), frames.begin() + nShown);
+    // The active window is always on the list: past the ninth, it takes the ninth place.
+    if (pActive != nullptr && std::find(shown.begin(), shown.end(), pActive) == shown.end())
+        shown.back() = pActive;
     for (int i = 0; i < nShown; ++i) {
-        CMDIChildWnd* pChild = frames[size_t(i)];
+        CMDIChildWnd* pChild = shown[size_t(i)];
         // An ampersand in a title is a character of the title, not a mnemonic.
         QString strTitle = pChild->windowTitle();
         strTitle.replace(u'&', QStringLiteral("&&"));

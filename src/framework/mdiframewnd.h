@@ -16,8 +16,8 @@
 // ID_WINDOW_ARRANGE, enabled while a child frame is open, and the View menu's ID_VIEW_TOOLBAR and
 // ID_VIEW_STATUS_BAR for its control bars of those control ids (AFX_IDW_TOOLBAR, AFX_IDW_STATUS_BAR).
 // The Window menu (the pop-up holding those commands) lists the open document windows after a separator,
-// numbered 1 to 9 with the active one checked; a choice activates that window. Beyond nine, "More
-// Windows..." offers the whole list.
+// numbered 1 to 9 with the active one checked (past the ninth, the active one takes the ninth place); a
+// choice activates that window. Beyond nine, "More Windows..." offers the whole list.
 
 #include "framework/framewnd.h"
 

@@ -258,6 +258,14 @@ TEST_F(MainFrameTest, TheWindowMenuListsTheDocumentWindowsAndActivatesTheOneChos
     ASSERT_EQ(items.size(), 4u + 9u + 1u);
     EXPECT_EQ(items[12].substr(0, 3), "&9 ");
     EXPECT_EQ(items.back(), "&More Windows...");
+    // The tenth window, the newest, is active: it stands ninth and is checked, so the list always shows it.
+    const std::vector<CMDIChildWnd*> all = frame->GetChildFrames();
+    ASSERT_EQ(frame->MDIGetActive(), all[9]);
+    EXPECT_EQ(items[12], "&9 " + title(all[9]));
+    EXPECT_TRUE(pWindow->actions()[12]->isChecked());
+    frame->MDIActivate(all[8]);
+    EXPECT_EQ(Items("&Window")[12], "&9 " + title(all[8]));
+    EXPECT_TRUE(pWindow->actions()[12]->isChecked());
 }
 
 TEST_F(MainFrameTest, AFileThatCannotBeOpenedKeepsTheMenuWithoutADocument)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QSettings>
 #include <QTest>
 #include <QTreeView>
 
@@ -18,6 +19,8 @@ namespace {
 
 TEST(FileDialog, TheDetailsOfAFolderAreShownWholeAtTheFirstSize)
 {
+    // Qt's shared file-dialog settings, as a user who never opened one has them.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
     TempIniDirectory folder;
     for (const char* pszName : {"/Weekly labels.qlb", "/d1.qlb"}) {
         QFile file(folder.Path() + QString::fromLatin1(pszName));
@@ -41,6 +44,14 @@ TEST(FileDialog, TheDetailsOfAFolderAreShownWholeAtTheFirstSize)
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     }
+    // Qt's dialogs of every program share the header's saved state: a plain one made after ours still lets
+    // its user drag every column.
+    QFileDialog plain;
+    plain.setOption(QFileDialog::DontUseNativeDialog);
+    auto* pPlainView = plain.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(pPlainView, nullptr);
+    for (int nColumn = 0; nColumn < pPlainView->header()->count(); ++nColumn)
+        EXPECT_EQ(pPlainView->header()->sectionResizeMode(nColumn), QHeaderView::Interactive) << nColumn;
 }
 
 } // namespace
