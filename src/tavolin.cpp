@@ -178,8 +178,7 @@ BOOL CTavolinApp::DoPromptFileName(QString& strFileName, const std::string& strT
     }
     strFilter += "All Files (*.*)|*.*||";
 
-    const std::string strStart = ToAnsi(strFileName);
-    CFileDialog dialog(bOpenFileDialog, strDefExt.c_str(), strStart.c_str(),
+    CFileDialog dialog(bOpenFileDialog, strDefExt.c_str(), strFileName,
                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | (bOpenFileDialog ? OFN_FILEMUSTEXIST : 0),
                        strFilter.c_str(), m_pMainWnd.data());
     dialog.m_strTitle = strTitle;

@@ -192,7 +192,7 @@ void CTavolinView::OnFileExport()
     if (GetDocument() == nullptr)
         return;
     // An existing file is replaced only after the question.
-    CFileDialog dialog(FALSE, "bmp", nullptr, OFN_OVERWRITEPROMPT, kExportFilter, this);
+    CFileDialog dialog(FALSE, "bmp", QString(), OFN_OVERWRITEPROMPT, kExportFilter, this);
     if (dialog.DoModal() != IDOK)
         return;
     const QString strPath = dialog.GetPathName();

@@ -9,10 +9,10 @@
 #include <QPointer>
 #include <QTreeView>
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const QString& strFileName, DWORD dwFlags,
                          const char* lpszFilter, QWidget* pParentWnd)
     : m_dwFlags(dwFlags), m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(FromAnsi(lpszDefExt ? lpszDefExt : "")),
-      m_strFileName(FromAnsi(lpszFileName ? lpszFileName : "")), m_pParentWnd(pParentWnd)
+      m_strFileName(strFileName), m_pParentWnd(pParentWnd)
 {
     const QStringList parts = FromAnsi(lpszFilter ? lpszFilter : "").split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {

@@ -23,7 +23,9 @@ constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
 class CFileDialog {
 public:
-    CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt = nullptr, const char* lpszFileName = nullptr,
+    // The file name is a file name of the system, not a Windows-1252 text: a name that the code page cannot
+    // hold would become another file.
+    CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt = nullptr, const QString& strFileName = QString(),
                 DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* lpszFilter = nullptr,
                 QWidget* pParentWnd = nullptr);
     virtual ~CFileDialog();

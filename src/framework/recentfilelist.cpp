@@ -132,7 +132,9 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
         strName.replace(QLatin1Char('&'), QStringLiteral("&&"));
         const QString strText = QStringLiteral("&%1 %2").arg(i + 1).arg(strName);
         if (i == 0) {
-            pCmdUI->SetText(ToAnsi(strText));
+            // Set on the item itself: the update's text is Windows-1252, which a file name need not be.
+            if (pFirst->text() != strText)
+                pFirst->setText(strText);
             pCmdUI->Enable(TRUE);
             continue;
         }

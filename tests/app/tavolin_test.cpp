@@ -31,7 +31,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -318,6 +320,48 @@ TEST_F(StartUp, AReadOnlyDocumentFileIsNeverReplaced)
     EXPECT_EQ(ReadFileBytes(strPath), strKept);
     EXPECT_EQ(QFileInfo(strPath).permissions() & QFile::WriteOwner, 0);
     EXPECT_TRUE(pDoc->IsModified());
+}
+
+TEST_F(StartUp, ADocumentWhosePathTheCodePageCannotHoldIsSavedAsUnderItsOwnName)
+{
+    CMainFrame* pFrame = Start();
+    ASSERT_NE(pFrame, nullptr);
+    const QString strFolder = files.path() + QStringLiteral("/\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b"); // Documents
+    ASSERT_TRUE(QDir().mkpath(strFolder));
+    const QString strName = QStringLiteral("\u042d\u0442\u0438\u043a\u0435\u0442\u043a\u0438.qlb"); // Labels
+    const QString strPath = strFolder + u'/' + strName;
+    CTavolinDoc* pDoc = ActiveDocument();
+    ASSERT_TRUE(pDoc->DoSave(strPath));
+
+    // The recent file shows by its own name.
+    QMenu* pFileMenu = pFrame->menuBar()->actions().value(0)->menu();
+    ASSERT_NE(pFileMenu, nullptr);
+    pFrame->OnInitMenuPopup(pFileMenu);
+    EXPECT_TRUE(pFrame->GetCommandAction(ID_FILE_MRU_FILE1)->text().endsWith(strName))
+        << pFrame->GetCommandAction(ID_FILE_MRU_FILE1)->text().toStdString();
+
+    // Save As offers the document's own folder and name; Enter, and Yes to replacing it, save it there.
+    pDoc->m_LabelSettings.strUserField1 = "saved under its own name";
+    pDoc->SetModifiedFlag();
+    QString strStartFolder;
+    QString strStartName;
+    WhenModal<QFileDialog>([&](QFileDialog* pDialog) {
+        strStartFolder = pDialog->directory().absolutePath();
+        auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(pName, nullptr);
+        strStartName = pName->text();
+        WhenModal<QMessageBox>([](QMessageBox* pBox) { pBox->button(QMessageBox::Yes)->click(); });
+        QTest::keyClick(pName, Qt::Key_Return);
+    });
+    Trigger(ID_FILE_SAVE_AS);
+    Settle();
+    EXPECT_EQ(strStartFolder, strFolder);
+    EXPECT_EQ(strStartName, strName);
+    EXPECT_NE(ReadFileBytes(strPath).find("saved under its own name"), std::string::npos);
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(pDoc->GetPathName(), strPath);
+    EXPECT_EQ(QDir(strFolder).entryList(QDir::Files), QStringList({strName}));
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(StartUp, SaveAsAndOpenShowThePelmoraFilterOnQlbFiles)
