@@ -3,7 +3,6 @@
 #include "share/enbitmapex.h"
 #include "share/imageprocessors.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -43,12 +42,3 @@ void BM_FillColour(benchmark::State& state)
 BENCHMARK(BM_FillColour);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // the system colours come from the application's palette
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -12,10 +12,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "benchwindow.h"
 #include "framework/printinfo.h"
-#include "mainfrm.h"
 #include "store/labelstock.h"
-#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 
@@ -43,16 +42,8 @@ CLabelStock ThirtyUp()
 // The program with a document of 3 000 labels numbered from A0001.
 class Sheet {
 public:
-    Sheet()
+    Sheet() : m_pDoc(m_window.pDoc), m_pView(m_window.pView)
     {
-        m_app.AddTavolinTemplate();
-        m_pFrame = m_app.CreateMainFrame();
-        m_pFrame->resize(1024, 768);
-        m_pFrame->show();
-        m_app.OnFileNew();
-        QApplication::processEvents();
-        m_pDoc = dynamic_cast<CTavolinDoc*>(m_pFrame->GetActiveDocument());
-        m_pView = dynamic_cast<CTavolinView*>(m_pFrame->GetActiveViewOfChild());
         m_pDoc->m_LabelSettings.nQuanlity = 30 * kPages;
         m_pDoc->m_LabelSettings.strMsgValue = "A0001";
         m_pDoc->m_LabelSettings.nBarCodeInc = 1;
@@ -61,8 +52,6 @@ public:
         m_pDoc->CreateBarCodes(FALSE);
         QApplication::processEvents();
     }
-    ~Sheet() { delete m_pFrame; }
-
     // One page of a job, as the print loop draws it.
     void PrintPage(CDC& dc, CPrintInfo& info, UINT nPage)
     {
@@ -75,10 +64,9 @@ public:
     int Labels() const { return int(m_pDoc->m_BarCodeList.size()); }
 
 private:
-    CTavolinApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    CTavolinDoc* m_pDoc = nullptr;
-    CTavolinView* m_pView = nullptr;
+    BenchWindow m_window;
+    CTavolinDoc* m_pDoc;
+    CTavolinView* m_pView;
 };
 
 // Letter with the printable area of a common printer: a quarter inch at the sides, half an inch at top and bottom.
@@ -153,14 +141,3 @@ void BM_DrawPagesToImage(benchmark::State& state)
 BENCHMARK(BM_DrawPagesToImage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(tavolin);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

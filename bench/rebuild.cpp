@@ -3,7 +3,6 @@
 // in the number of labels.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "framework/view.h"
 #include "tavolindoc.h"
@@ -30,13 +29,3 @@ void BM_Rebuild(benchmark::State& state)
 BENCHMARK(BM_Rebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,8 +5,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "mainfrm.h"
-#include "tavolin.h"
+#include "benchwindow.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 
@@ -15,15 +14,9 @@ namespace {
 void BM_PaintVisiblePart(benchmark::State& state)
 {
     const int nPages = int(state.range(0));
-    CTavolinApp app;
-    app.AddTavolinTemplate();
-    CMainFrame* pFrame = app.CreateMainFrame();
-    pFrame->resize(1024, 768);
-    pFrame->show();
-    app.OnFileNew();
-    QApplication::processEvents();
-    auto* pDoc = dynamic_cast<CTavolinDoc*>(pFrame->GetActiveDocument());
-    auto* pView = dynamic_cast<CTavolinView*>(pFrame->GetActiveViewOfChild());
+    BenchWindow window;
+    CTavolinDoc* pDoc = window.pDoc;
+    CTavolinView* pView = window.pView;
     // PDF417 labels on the 2 x 6 stock of the catalogue, twelve to a page, all of one value so that every
     // page shows the same.
     pDoc->m_LabelSettings.nQuanlity = 12 * nPages;
@@ -38,19 +31,7 @@ void BM_PaintVisiblePart(benchmark::State& state)
     for (auto _ : state)
         pView->viewport()->render(&image);
     state.counters["labels"] = double(pDoc->m_BarCodeList.size());
-    delete pFrame;
 }
 BENCHMARK(BM_PaintVisiblePart)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(tavolin);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "benchwindow.h"
 #include "mainfrm.h"
-#include "tavolin.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 
@@ -40,15 +40,10 @@ void Key(QWidget* pTarget, int nKey, const QString& strText)
 
 void BM_TypeIntoTheValue(benchmark::State& state)
 {
-    CTavolinApp app;
-    app.AddTavolinTemplate();
-    CMainFrame* pFrame = app.CreateMainFrame();
-    pFrame->resize(1024, 768);
-    pFrame->show();
-    app.OnFileNew();
-    QApplication::processEvents();
-    auto* pDoc = dynamic_cast<CTavolinDoc*>(pFrame->GetActiveDocument());
-    auto* pView = dynamic_cast<CTavolinView*>(pFrame->GetActiveViewOfChild());
+    BenchWindow window;
+    CMainFrame* pFrame = window.pFrame;
+    CTavolinDoc* pDoc = window.pDoc;
+    CTavolinView* pView = window.pView;
     // PDF417 labels on the catalogue's 2 x 6 stock, each numbered from the one before.
     pDoc->m_LabelSettings.nQuanlity = int(state.range(0));
     pDoc->m_LabelSettings.strMsgValue = "A0001";
@@ -78,20 +73,7 @@ void BM_TypeIntoTheValue(benchmark::State& state)
         state.SkipWithError("the sheet does not hold its labels");
     state.counters["labels"] = double(pDoc->m_BarCodeList.size());
     pView->viewport()->removeEventFilter(&paints);
-    pDoc->SetModifiedFlag(FALSE);
-    delete pFrame;
 }
 BENCHMARK(BM_TypeIntoTheValue)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(tavolin);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
