@@ -27,6 +27,7 @@
 
 class CChildFrame;
 class CLabelStock;
+class CPrintDialog;
 class CTavolinDoc;
 
 class CTavolinView : public CScrollView {
@@ -123,6 +124,8 @@ public:
 private:
     void AddNavigationCommands();
     void AddPrintCommands();
+    // Runs a print or print-setup dialog on the view's own printer copies and keeps what OK chose.
+    BOOL DoPrinterDialog(CPrintDialog& dialog);
     // The pages typed into the view's print dialog, for the job that follows it; 0 for all.
     UINT m_nPrintFromPage = 0;
     UINT m_nPrintToPage = 0;

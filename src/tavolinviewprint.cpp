@@ -55,6 +55,17 @@ BOOL CTavolinView::CopyPrinterDefaults()
     return ::CopyPrinterDefaults(defaults, m_hDevMode, m_hDevNames);
 }
 
+BOOL CTavolinView::DoPrinterDialog(CPrintDialog& dialog)
+{
+    dialog.m_pd.hDevMode = CopyGlobalHandle(m_hDevMode);
+    dialog.m_pd.hDevNames = CopyGlobalHandle(m_hDevNames);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_hDevMode = CopyGlobalHandle(dialog.m_pd.hDevMode);
+    m_hDevNames = CopyGlobalHandle(dialog.m_pd.hDevNames);
+    return TRUE;
+}
+
 void CTavolinView::OnFilePrint()
 {
     CTavolinDoc* pDoc = GetDocument();
@@ -68,12 +79,8 @@ void CTavolinView::OnFilePrint()
     dialog.m_pd.nMaxPage = WORD(std::min<UINT>(nPages, 0xFFFF));
     dialog.m_pd.nFromPage = 1;
     dialog.m_pd.nToPage = dialog.m_pd.nMaxPage;
-    dialog.m_pd.hDevMode = CopyGlobalHandle(m_hDevMode);
-    dialog.m_pd.hDevNames = CopyGlobalHandle(m_hDevNames);
-    if (dialog.DoModal() != IDOK)
+    if (!DoPrinterDialog(dialog))
         return;
-    m_hDevMode = CopyGlobalHandle(dialog.m_pd.hDevMode);
-    m_hDevNames = CopyGlobalHandle(dialog.m_pd.hDevNames);
     // The pages asked for are the pages printed: a sheet of labels is not printed whole for one page.
     m_nPrintFromPage = dialog.PrintRange() ? UINT(dialog.GetFromPage()) : 0;
     m_nPrintToPage = dialog.PrintRange() ? UINT(dialog.GetToPage()) : 0;
@@ -86,12 +93,8 @@ void CTavolinView::OnFilePrintSetup()
 {
     CPrintDialog dialog(TRUE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                         this);
-    dialog.m_pd.hDevMode = CopyGlobalHandle(m_hDevMode);
-    dialog.m_pd.hDevNames = CopyGlobalHandle(m_hDevNames);
-    if (dialog.DoModal() != IDOK)
+    if (!DoPrinterDialog(dialog))
         return;
-    m_hDevMode = CopyGlobalHandle(dialog.m_pd.hDevMode);
-    m_hDevNames = CopyGlobalHandle(dialog.m_pd.hDevNames);
 }
 
 BOOL CTavolinView::OnPreparePrinting(CPrintInfo* pInfo)
