@@ -18,11 +18,14 @@
 #include "tavolinview.h"
 
 #include "support/tempinidir.h"
+#include "support/whenmodal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -266,6 +269,27 @@ TEST_F(MainFrameTest, TheWindowMenuListsTheDocumentWindowsAndActivatesTheOneChos
     frame->MDIActivate(all[8]);
     EXPECT_EQ(Items("&Window")[12], "&9 " + title(all[8]));
     EXPECT_TRUE(pWindow->actions()[12]->isChecked());
+
+    // More Windows lists every window with the active one chosen; the keyboard picks the first.
+    WhenModal<QDialog>([&all](QDialog* pDialog) {
+        auto* pList = pDialog->findChild<QListWidget*>();
+        ASSERT_NE(pList, nullptr);
+        EXPECT_EQ(pList->count(), 10);
+        EXPECT_EQ(pList->currentRow(), 8);
+        EXPECT_EQ(pList->item(9)->text().toStdString(), all[9]->windowTitle().toStdString());
+        QTest::keyClick(pList, Qt::Key_Home);
+        QTest::keyClick(pList, Qt::Key_Return);
+    });
+    pWindow->actions().back()->trigger();
+    EXPECT_EQ(frame->MDIGetActive(), all[0]);
+    // Escape leaves the active window as it was.
+    WhenModal<QDialog>([](QDialog* pDialog) {
+        QTest::keyClick(pDialog->findChild<QListWidget*>(), Qt::Key_End);
+        QTest::keyClick(pDialog->findChild<QListWidget*>(), Qt::Key_Escape);
+    });
+    Items("&Window");
+    pWindow->actions().back()->trigger();
+    EXPECT_EQ(frame->MDIGetActive(), all[0]);
 }
 
 TEST_F(MainFrameTest, AFileThatCannotBeOpenedKeepsTheMenuWithoutADocument)
