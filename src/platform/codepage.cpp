@@ -22,6 +22,17 @@ char16_t ToUnicode(unsigned char c)
     return char16_t(c);
 }
 
+// The byte of one UTF-16 unit, or 0 when Windows-1252 has no byte for it (NUL maps to itself, as 0).
+char ByteOf(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] == u || (kHigh[k] == 0 && u == 0x80 + k))
+            return char(0x80 + k);
+    return 0;
+}
+
 } // namespace
 
 std::string ToAnsi(const QString& text)
@@ -35,20 +46,29 @@ std::string ToAnsi(const QString& text)
             out.push_back('?');
             continue;
         }
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.push_back(char(u));
-            continue;
-        }
-        char c = '?';
-        for (size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] == u || (kHigh[k] == 0 && u == 0x80 + k)) {
-                c = char(0x80 + k);
-                break;
-            }
-        }
-        out.push_back(c);
+        char c = ByteOf(u);
+        out.push_back(c || u == 0 ? c : '?');
     }
     return out;
+}
+
+qsizetype FirstNonAnsi(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t u = text.at(i).unicode();
+        if (u != 0 && ByteOf(u) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString NonAnsiCharacterAt(const QString& text, qsizetype i)
+{
+    if (i < 0 || i >= text.size())
+        return {};
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return text.mid(i, 2);
+    return text.mid(i, 1);
 }
 
 QString FromAnsi(const std::string& text)

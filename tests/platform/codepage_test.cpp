@@ -32,6 +32,25 @@ TEST(CodePage, UnrepresentableBecomesQuestionMark)
     EXPECT_EQ(ToAnsi(QString::fromUtf8("\U0001F600")), "?");
 }
 
+TEST(CodePage, FirstNonAnsiNamesTheFirstCharacterThatWouldBeLost)
+{
+    struct Case { QString text; qsizetype index; QString character; };
+    const Case cases[] = {
+        {QString::fromUtf8("M\u00FCller \u20AC \u201Cok\u201D"), -1, {}},  // ü, €, curly quotes: all held
+        {QString(), -1, {}},
+        {QString::fromUtf8("ab\u0416c\u0416"), 2, QString::fromUtf8("\u0416")},  // Cyrillic Zhe
+        {QString::fromUtf8("\u0395\u03BB"), 0, QString::fromUtf8("\u0395")},      // Greek Epsilon
+        {QString::fromUtf8("x\u4E2D"), 1, QString::fromUtf8("\u4E2D")},            // CJK
+        {QString::fromUtf8("1\U0001F600"), 1, QString::fromUtf8("\U0001F600")},    // outside the BMP: both halves
+        {QString(QChar(0x81)), -1, {}},  // an undefined byte's C1 control round-trips, so it is kept
+    };
+    for (const auto& c : cases) {
+        qsizetype i = FirstNonAnsi(c.text);
+        EXPECT_EQ(i, c.index) << c.text.toStdString();
+        EXPECT_EQ(NonAnsiCharacterAt(c.text, i), c.character) << c.text.toStdString();
+    }
+}
+
 TEST(WinTypes, MulDivRoundsHalfAwayFromZero)
 {
     struct Case { int a, b, c, expected; };
