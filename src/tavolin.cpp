@@ -126,8 +126,17 @@ BOOL CTavolinApp::InitInstance()
     // The common controls, Windows Sockets, OLE and the hosting of controls have no counterpart here: their
     // start-up succeeds without doing anything.
 
+    // The guard is looked at before the command line runs: a later start may still print from its
+    // command line, but the recent files are the running start's, so a later one has none to add to.
+    m_hMutex = new CSingleInstance(FromAnsi(kSingleInstanceName), m_strMutexDirectory, qApp);
+    m_hMutex->m_onActivate = [] {
+        for (QWidget* pWindow : QApplication::topLevelWidgets())
+            EnumWindowsActivateProc(pWindow, 0);
+    };
+    const BOOL bFirstStart = m_hMutex->Lock();
+
     SetRegistryKey(kRegistryKey);
-    LoadStdProfileSettings(8);
+    LoadStdProfileSettings(bFirstStart ? 8 : 0);
 
     AddTavolinTemplate();
 
@@ -144,15 +153,13 @@ BOOL CTavolinApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
-    // A later start asks this one to bring its windows forward and ends; it does not hand over its command
-    // line.
-    m_hMutex = new CSingleInstance(FromAnsi(kSingleInstanceName), m_strMutexDirectory, qApp);
-    m_hMutex->m_onActivate = [] {
-        for (QWidget* pWindow : QApplication::topLevelWidgets())
-            EnumWindowsActivateProc(pWindow, 0);
-    };
-    if (m_hMutex->Create() != CSingleInstance::created)
-        return FALSE;
+    // A later start asks this one to bring its windows forward and ends, having done what it was asked; it
+    // does not hand over its command line.
+    switch (m_hMutex->Create()) {
+    case CSingleInstance::created: break;
+    case CSingleInstance::alreadyExists: m_nExitCode = 0; return FALSE;
+    case CSingleInstance::failed: return FALSE;
+    }
 
     pMainFrame->ShowWindow(m_nCmdShow);
     pMainFrame->update();

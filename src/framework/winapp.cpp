@@ -54,13 +54,13 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::Run()
 {
-    QCoreApplication::exec();
+    m_nExitCode = QCoreApplication::exec();
     // Windows destroyed while the loop ended go before the program does.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ExitInstance();
 }
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() { return m_nExitCode; }
 
 BOOL CWinApp::OnIdle(LONG lCount)
 {
@@ -206,6 +206,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
             if (CFrameWnd* pFrame = GetMainFrame())
                 pFrame->OnCommand(ID_FILE_PRINT_DIRECT);
             m_pCmdInfo = nullptr;
+            m_nExitCode = 0;
         }
         return FALSE;
     case CCommandLineInfo::FileDDE:
@@ -213,8 +214,11 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         return TRUE;
     case CCommandLineInfo::AppRegister:
         // The file types are made known by the installation (its desktop entry and MIME type).
+        if (!rCmdInfo.m_bRunEmbedded)
+            m_nExitCode = 0;
         return rCmdInfo.m_bRunEmbedded;
     case CCommandLineInfo::AppUnregister:
+        m_nExitCode = 0;
         return FALSE;
     }
     return TRUE;
@@ -316,13 +320,15 @@ int AfxWinMain()
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return -1;
-    // A program that ends in InitInstance (a second start that hands over to the first) ends with what
-    // ExitInstance answers, 0 unless the program says otherwise; the windows it made go first.
+    // A program that ends in InitInstance ends with what ExitInstance answers: a failure unless the start
+    // says it did what it was asked; the windows it made go first.
+    pApp->m_nExitCode = 1;
     if (!pApp->InitInstance()) {
         if (CFrameWnd* pFrame = pApp->GetMainFrame())
             pFrame->DestroyWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return pApp->ExitInstance();
     }
+    pApp->m_nExitCode = 0;
     return pApp->Run();
 }

@@ -52,7 +52,13 @@ public:
     virtual BOOL InitInstance();
     // The message loop; when it ends, ExitInstance, whose answer is the program's exit code.
     virtual int Run();
+    // The exit code: m_nExitCode.
     virtual int ExitInstance();
+    // The program's exit status. A start that ends in InitInstance has failed (1: no printer, a command
+    // line that could not be carried out) unless it sets 0 because it did what it was asked without a
+    // window of its own (a print from the command line, a hand-over to the start already running); the
+    // end of the message loop sets what the loop was left with.
+    int m_nExitCode = 0;
     // Brings the main frame's commands up to date; TRUE would ask for another pass.
     virtual BOOL OnIdle(LONG lCount);
 
@@ -90,7 +96,8 @@ public:
     // The arguments the program was started with (QCoreApplication's, without the program's name).
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     // Does what the command line asks (framework/commandlineinfo.h). FALSE when the program is to end:
-    // the file could not be opened, no main window came, or the command ends the program by itself.
+    // the file could not be opened, no main window came, or the command ends the program by itself (then
+    // with m_nExitCode 0).
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
     // The command line of the print that ProcessShellCommand runs, while it runs; null otherwise.
     CCommandLineInfo* m_pCmdInfo = nullptr;

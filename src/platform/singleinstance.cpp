@@ -33,11 +33,13 @@ CSingleInstance::~CSingleInstance()
 
 BOOL CSingleInstance::IsHeld() const { return m_pLock->isLocked(); }
 
+BOOL CSingleInstance::Lock() { return IsHeld() || m_pLock->tryLock(0) ? TRUE : FALSE; }
+
 CSingleInstance::Result CSingleInstance::Create()
 {
-    if (IsHeld())
+    if (m_pServer != nullptr)
         return created;
-    if (!m_pLock->tryLock(0))
+    if (!Lock())
         return m_pLock->error() == QLockFile::LockFailedError ? AskHolder() : failed;
 
     // A server name left by a holder that died would stop the listen.

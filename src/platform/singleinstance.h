@@ -30,7 +30,11 @@ public:
                              QObject* parent = nullptr);
     ~CSingleInstance() override;
 
+    // Takes the guard (and its server) when no other start holds it, else asks the holder.
     Result Create();
+    // Takes the lock alone when no other start holds it, asking no one: TRUE when this start holds it now.
+    // A later Create completes the guard or asks the holder.
+    BOOL Lock();
     BOOL IsHeld() const;
 
     // Runs in the holder for every request of a later start.

@@ -1,7 +1,8 @@
 // The built program on a real display: started on an X server of the test's own with a PDF417 document as
-// its argument, its labels read off the screen by a barcode reader; a second start brings the first one's
-// window back in front of another program's and ends with 0 while the first runs on; the first ends with 0
-// once its main window is closed from its File menu.
+// its argument, its labels read off the screen by a barcode reader; a second start with a document of its
+// own brings the first one's window back in front of another program's and ends with 0 while the first runs
+// on, its document neither opened there nor added to the recent files; the first ends with 0 once its main
+// window is closed from its File menu. Without a printer the program says so and ends with 1.
 #include "tavolindoc.h"
 
 #include "support/cupsserver.h"
@@ -53,7 +54,7 @@ protected:
         const QDir built(QStringLiteral(TAVOLIN_PROGRAM_DIR));
         for (const char* pszFile : {"tavolin", "Paper.dll", "Paper.pwd", "Help.chm"})
             ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(pszFile)), Program(pszFile))) << pszFile;
-        ASSERT_TRUE(QDir().mkpath(Program("run")) && QDir().mkpath(Program("config")));
+        ASSERT_TRUE(QDir().mkpath(Program("run")) && QDir().mkpath(Program("config")) && QDir().mkpath(Program("home")));
         QFile::setPermissions(Program("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         // A document of four PDF417 labels on the A4 stock of the catalogue.
@@ -76,21 +77,29 @@ protected:
 
     QString Program(const char* pszName) const { return folder.filePath(QLatin1String(pszName)); }
 
-    // The program's environment: the display, the test's print server, and its guard and Qt settings in the
-    // program's folder rather than the user's.
+    // The program's environment: the display, the test's print server, and its home, guard and Qt settings
+    // in the program's folder rather than the user's.
     QProcessEnvironment Environment() const
     {
         QProcessEnvironment environment = x.Environment();
+        environment.insert(QStringLiteral("HOME"), Program("home"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Program("run"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Program("config"));
         return environment;
     }
-    void Start(QProcess& process, const QString& strDocument)
+    void Start(QProcess& process, const QString& strDocument, const QProcessEnvironment& environment)
     {
-        process.setProcessEnvironment(Environment());
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(Program("tavolin"), {strDocument});
         ASSERT_TRUE(process.waitForStarted(kWaitMs));
+    }
+    void Start(QProcess& process, const QString& strDocument) { Start(process, strDocument, Environment()); }
+    // The program's own settings: its recent files.
+    QByteArray RecentFiles() const
+    {
+        QFile file(Program("config") + QStringLiteral("/Local AppWizard-Generated Applications/Pelmora.conf"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // Takes screenshots until the condition holds of one; the last one is kept.
     bool ScreenUntil(const std::function<bool(const QImage&)>& condition)
@@ -142,6 +151,8 @@ TEST_F(RealProgram, ShowsItsLabelsBringsItselfForwardOnASecondStartAndEndsWhenCl
         << "the covering window did not come up";
 
     // A second start, with a file of its own, ends with 0 and brings the first one's window forward.
+    const QByteArray recent = RecentFiles();
+    ASSERT_TRUE(recent.contains("labels.qlb")) << recent.toStdString();
     Start(second, Program("other.qlb"));
     ASSERT_TRUE(second.waitForFinished(kWaitMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
@@ -150,6 +161,7 @@ TEST_F(RealProgram, ShowsItsLabelsBringsItselfForwardOnASecondStartAndEndsWhenCl
     EXPECT_TRUE(ScreenUntil([](const QImage& image) { return LabelsShown(image) >= 4; }))
         << "the first start's window did not come forward";
     EXPECT_TRUE(WindowsNamed(QStringLiteral("other.qlb")).isEmpty()) << "the second start's file was handed over";
+    EXPECT_EQ(RecentFiles(), recent) << "the second start's file went into the recent files";
 
     // File > Exit from the keyboard closes the main window, and the program ends with 0.
     const QStringList frames = WindowsNamed(QStringLiteral("Pelmora - \\[labels.qlb\\]"));
@@ -160,6 +172,33 @@ TEST_F(RealProgram, ShowsItsLabelsBringsItselfForwardOnASecondStartAndEndsWhenCl
     ASSERT_TRUE(first.waitForFinished(kWaitMs)) << "the program did not end";
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(RealProgram, WithoutAPrinterSaysSoAndEndsWithOne)
+{
+    // A print server that is not there knows no printer.
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), Program("run/no-cups.sock"));
+    Start(first, Program("labels.qlb"), environment);
+    QStringList boxes;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QString strIds;
+        x.XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                   QStringLiteral("^Pelmora$")},
+                  &strIds);
+        boxes = strIds.split(u'\n', Qt::SkipEmptyParts);
+        QThread::msleep(200);
+    } while (boxes.isEmpty() && clock.elapsed() < kWaitMs && first.state() == QProcess::Running);
+    ASSERT_FALSE(boxes.isEmpty()) << "no message";
+    EXPECT_EQ(first.state(), QProcess::Running) << "the program did not wait for the message to be answered";
+    ASSERT_TRUE(x.XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), boxes.back()}));
+    ASSERT_TRUE(x.XDoTool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(first.waitForFinished(kWaitMs)) << "the program did not end";
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 1);
+    EXPECT_TRUE(RecentFiles().isEmpty()) << "the document was opened";
 }
 
 } // namespace

@@ -127,7 +127,7 @@ private:
 TEST_F(StartUp, WithoutAPrinterTheMessageShowsAndTheProgramEndsBeforeAnyWindow)
 {
     printers.clear();
-    EXPECT_EQ(AfxWinMain(), 0);
+    EXPECT_EQ(AfxWinMain(), 1) << "a start that could not run is a failure";
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].pOwner, nullptr);
     EXPECT_EQ(boxes[0].strCaption, "Pelmora");
@@ -221,6 +221,35 @@ TEST_F(StartUp, ALaterStartBringsTheProgramsWindowsForward)
     EXPECT_EQ(next.Create(), CSingleInstance::alreadyExists);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pFrame; }, 5000));
     EXPECT_EQ(app->GetOpenDocumentCount(), 1) << "the later start's command line is not handed over";
+}
+
+TEST_F(StartUp, ALaterStartHandsOverWithExitZeroAndLeavesTheRecentFilesAlone)
+{
+    // The recent files of the running start, as its settings hold them.
+    app->m_pszAppName = kAppTitle;
+    app->SetRegistryKey(kRegistryKey);
+    app->LoadStdProfileSettings(8);
+    app->AddToRecentFileList(PathOf("running.qlb"));
+    auto recentFiles = [this] {
+        QStringList entries;
+        for (int i = 1; i <= 8; ++i)
+            entries << app->GetProfileString("Recent File List", "File" + std::to_string(i));
+        return entries;
+    };
+    const QStringList recent = recentFiles();
+    ASSERT_EQ(recent.front(), PathOf("running.qlb"));
+
+    bool bAsked = false;
+    CSingleInstance running(FromAnsi(kSingleInstanceName), guardFolder.path());
+    ASSERT_EQ(running.Create(), CSingleInstance::created);
+    running.m_onActivate = [&] { bAsked = true; };
+
+    EXPECT_EQ(AfxWinMain(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bAsked; }, 5000)) << "the running start was not asked to come forward";
+    // The later start made its own document and recorded nothing.
+    EXPECT_EQ(app->m_pRecentFileList, nullptr);
+    EXPECT_EQ(recentFiles(), recent);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST(EnumWindowsActivate, AWindowIsTreatedWhenTheTitleStandsInTheFirst99CharactersOfItsCaption)
