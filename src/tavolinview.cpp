@@ -107,9 +107,10 @@ void CTavolinView::OnUpdate(CView*, LPARAM, CObject*)
     // what a scroll bar can take (a sheet of 100 000 A4 pages is 2 969 200 000 units high in centimetres).
     const long long nHeight = std::max(Zoomed(page.cy, z), 0LL) * std::max(P, 0);
     m_sizeTotal = CSize(ClampInt(std::max(Zoomed(page.cx, z), 0LL)), ClampInt(nHeight));
-    // A sheet that lost pages takes the current page with it.
-    m_nCurPage = std::clamp(m_nCurPage, 1, std::max(P, 1));
     SetScrollSizes(MapMode(), m_sizeTotal);
+    UpdateScrollSteps();
+    // A sheet of another zoom or with fewer pages shows another page at the window's top.
+    UpdateCurrentPage(GetScrollPos(SB_VERT));
     UpdateRulersInfo(1, GetScrollPosition(), CPoint(0, 0));
     UpdateRulersInfo(2, GetScrollPosition(), CPoint(0, 0));
     CopyPrinterDefaults();

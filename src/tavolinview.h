@@ -71,6 +71,7 @@ public:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     // The bars, the tool box and the status bar show the activated view's document.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnSize(UINT nType, int cx, int cy) override;
 
     // x: the centring offset of the sheet in client pixels, (client width - sheet width) / 2 truncated
     // (negative for a sheet wider than the window); y: the height to paint, the larger of the client
@@ -134,14 +135,24 @@ private:
     void OnHorizontalPositionChanged();
     // The page count of the document's labels.
     int PageCount() const;
-    // One page's height in pixels: the page height in 0.01 mm, zoomed and truncated, on this window.
-    int PageHeightPixels();
+    // The pixel row of page nPage's top on the sheet (positive downward), as dc (the window's, in the
+    // display unit's mapping) maps its logical top.
+    long long PageTopPixel(CDC& dc, long long nPage) const;
+    // The page whose top is at or just above the vertical position nPos in pixels.
+    int PageAtPosition(int nPos);
+    // FALSE for a paper without a size, whose pages all lie at the top of the sheet.
+    bool HasPageHeight() const;
     // The current page of a vertical position in pixels.
     void UpdateCurrentPage(int nPos);
-    // Goes to page nPage (held within the sheet): its top at the top of the window.
-    void GoToPage(int nPage);
+    // Goes to page nPage (held within the sheet): its top at the top of the window, or as near as the
+    // scroll range goes; bEnd goes to the end of the range.
+    void GoToPage(int nPage, bool bEnd = false);
+    // Next and End have somewhere to go: a later page, and the sheet can move further down.
+    bool HasPagesBelow();
+    // The vertical scroll steps: a page of the window, a line of one label row at most.
+    void UpdateScrollSteps();
     BOOL IsActiveView() const;
-    // The current page is set by a page command, not from the position it scrolls to.
+    // A page command sets the current page itself once it has scrolled.
     BOOL m_bPageCommand = FALSE;
     // A drag of Move Page began with a press in this view.
     BOOL m_bDragPage = FALSE;

@@ -6,6 +6,7 @@
 
 #include "tavolinview.h"
 
+#include "framework/appoptions.h"
 #include "framework/clientdc.h"
 #include "framework/winapp.h"
 #include "mainfrm.h"
@@ -42,31 +43,81 @@ int CTavolinView::PageCount() const
     return pDoc ? pDoc->m_LabelStock.GetPageCount(int(pDoc->m_BarCodeList.size())) : 0;
 }
 
-int CTavolinView::PageHeightPixels()
+long long CTavolinView::PageTopPixel(CDC& dc, long long nPage) const
 {
     const CTavolinDoc* pDoc = GetDocument();
-    if (pDoc == nullptr)
+    if (pDoc == nullptr || nPage <= 1)
         return 0;
-    // In 0.01 mm whatever the unit shown, so that inches and centimetres find the same page.
-    const long long nHeight = (long long)(pDoc->m_LabelStock.GetPageSize(FALSE).cy * double(pDoc->m_fZoomFactor));
-    CSize size(0, int(std::clamp<long long>(nHeight, 0, INT_MAX)));
+    // Where the drawing puts the page: its logical top, zoomed and truncated, through the window's own
+    // mapping. A page height in whole pixels would drift a page in every few thousand.
+    const double dTop = double(GetLabelStock().GetPageSize(CAppOptions::Get().GetUserInch()).cy) * double(nPage - 1) *
+                        double(pDoc->m_fZoomFactor);
+    CPoint pt(0, -int(std::clamp(dTop, 0.0, double(INT_MAX))));
+    dc.LPtoDP(&pt);
+    return std::abs((long long)pt.y);
+}
+
+int CTavolinView::PageAtPosition(int nPos)
+{
+    const int P = PageCount();
+    if (P <= 1 || nPos <= 0)
+        return 1;
     CWindowDC dc(this);
-    dc.SetMapMode(MM_HIMETRIC);
-    dc.LPtoDP(&size);
-    return std::abs(size.cy);
+    dc.SetMapMode(MapMode());
+    // The last page whose top is at or above the window's top.
+    int nLow = 1, nHigh = P;
+    while (nLow < nHigh) {
+        const int nMid = nLow + (nHigh - nLow + 1) / 2;
+        if (PageTopPixel(dc, nMid) <= nPos)
+            nLow = nMid;
+        else
+            nHigh = nMid - 1;
+    }
+    return nLow;
+}
+
+bool CTavolinView::HasPageHeight() const
+{
+    const CTavolinDoc* pDoc = GetDocument();
+    return pDoc != nullptr && (long long)(GetLabelStock().GetPageSize(FALSE).cy * double(pDoc->m_fZoomFactor)) > 0;
 }
 
 void CTavolinView::UpdateCurrentPage(int nPos)
 {
     const int P = PageCount();
-    const int hP = PageHeightPixels();
-    // A paper without a size has all its pages at the top of the sheet.
-    if (nPos <= 0 || hP <= 0)
+    // A paper without a size has all its pages at the top of the sheet: the page commands alone tell
+    // them apart.
+    if (nPos <= 0)
         m_nCurPage = 1;
-    else if (m_nCurPage < P)
-        m_nCurPage = nPos / hP + 1;
-    // Once at the last page it stays there until the top is reached or a page command moves it.
+    else if (HasPageHeight())
+        m_nCurPage = PageAtPosition(nPos);
     m_nCurPage = std::clamp(m_nCurPage, 1, std::max(P, 1));
+}
+
+void CTavolinView::UpdateScrollSteps()
+{
+    const CTavolinDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    // Down the sheet, a page step of the window and a line of one label row (or of a tenth of the window
+    // when a row is taller): steps that grew with the sheet would skip most of a long one. Across, the
+    // sheet is one page wide and keeps the steps of its width.
+    const double dRow = GetLabelStock().GetVerPitch(CAppOptions::Get().GetUserInch()) * double(pDoc->m_fZoomFactor);
+    CSize row(0, int(std::clamp(dRow, 0.0, double(INT_MAX))));
+    {
+        CWindowDC dc(this);
+        dc.SetMapMode(MapMode());
+        dc.LPtoDP(&row);
+    }
+    m_pageDev.cy = std::max(viewport()->height(), 1);
+    m_lineDev.cy = std::clamp(std::abs(row.cy), 1, std::max(m_pageDev.cy / 10, 1));
+    UpdateBars();
+}
+
+void CTavolinView::OnSize(UINT nType, int cx, int cy)
+{
+    CScrollView::OnSize(nType, cx, cy);
+    UpdateScrollSteps();
 }
 
 BOOL CTavolinView::IsActiveView() const
@@ -103,13 +154,25 @@ void CTavolinView::OnHorizontalPositionChanged()
 // ---------------------------------------------------------------------------------------------------------
 // The page commands
 
-void CTavolinView::GoToPage(int nPage)
+void CTavolinView::GoToPage(int nPage, bool bEnd)
 {
-    m_nCurPage = std::clamp(nPage, 1, std::max(PageCount(), 1));
-    const long long nPos = (long long)(m_nCurPage - 1) * PageHeightPixels();
+    const int P = PageCount();
+    nPage = std::clamp(nPage, 1, std::max(P, 1));
+    long long nPos = GetScrollLimit(SB_VERT);
+    if (!bEnd) {
+        CWindowDC dc(this);
+        dc.SetMapMode(MapMode());
+        nPos = PageTopPixel(dc, nPage);
+    }
+    // The page shown is the page at the window's top once the scroll bar has taken the position (the last
+    // pages of a sheet may never reach the top); only on a paper without a size is it the page asked for.
     m_bPageCommand = TRUE;
     SetScrollPos(SB_VERT, int(std::min<long long>(nPos, INT_MAX)));
     m_bPageCommand = FALSE;
+    if (HasPageHeight())
+        UpdateCurrentPage(GetScrollPos(SB_VERT));
+    else
+        m_nCurPage = nPage;
     UpdatePageIndicator();
     Invalidate(TRUE);
 }
@@ -120,23 +183,23 @@ void CTavolinView::OnToolsPrevPage() { GoToPage(m_nCurPage - 1); }
 
 void CTavolinView::OnToolsNextPage() { GoToPage(m_nCurPage + 1); }
 
-void CTavolinView::OnToolsEndPage()
+void CTavolinView::OnToolsEndPage() { GoToPage(PageCount(), true); }
+
+bool CTavolinView::HasPagesBelow()
 {
-    m_nCurPage = std::max(PageCount(), 1);
-    m_bPageCommand = TRUE;
-    SetScrollPos(SB_VERT, GetScrollLimit(SB_VERT));
-    m_bPageCommand = FALSE;
-    UpdatePageIndicator();
-    Invalidate(TRUE);
+    if (m_nCurPage >= PageCount())
+        return false;
+    // At the end of the scroll range the pages below the current one are all in the window already.
+    return !HasPageHeight() || GetScrollPos(SB_VERT) < GetScrollLimit(SB_VERT);
 }
 
 void CTavolinView::OnUpdateToolsFirstPage(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurPage > 1); }
 
 void CTavolinView::OnUpdateToolsPrevPage(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurPage > 1); }
 
-void CTavolinView::OnUpdateToolsNextPage(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurPage < PageCount()); }
+void CTavolinView::OnUpdateToolsNextPage(CCmdUI* pCmdUI) { pCmdUI->Enable(HasPagesBelow()); }
 
-void CTavolinView::OnUpdateToolsEndPage(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurPage < PageCount()); }
+void CTavolinView::OnUpdateToolsEndPage(CCmdUI* pCmdUI) { pCmdUI->Enable(HasPagesBelow()); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Move Page, the mouse and the cursor

@@ -140,6 +140,13 @@ TEST_P(ViewNavigation, PageAndPaneFollowWhatTheUserDid)
     EXPECT_EQ(app.Ruler(0)->m_ptScrollPos, nav.pView->GetScrollPosition());
 }
 
+// Rows of 0.2 inch, twelve labels to an A4 page as on the default stock.
+void ShortRows(CLabelStock& s)
+{
+    s.nVerPitch = 0.2;
+    s.nLabelHeight = 0.2;
+}
+
 void MovePageOn(const Navigation& nav) { nav.Command(ID_TOOLS_MOVE_PAGE); }
 
 const QSize kFrame(1024, 768);
@@ -204,30 +211,32 @@ INSTANTIATE_TEST_SUITE_P(
                            nav.app.Settle();
                        },
                        1, "Page: 1/1", kBottom, false, false, false, false},
-        // A notch is three lines of a tenth of a tenth of the sheet: 3366 pixels high, so 3 x 33.
-        NavigationCase{"WheelNotchOverAPageBreak", {}, kFrame, 36, {},
+        // A notch is three lines of one label row where a row is under a tenth of the window: rows of
+        // 0.2 inch are trunc(0.2 x 2540) = 508 units, 19 pixels, so a notch is 57.
+        NavigationCase{"WheelNotchOverAPageBreak", {}, kFrame, 36, ShortRows,
                        [](const Navigation& nav) {
                            nav.DragThumb(PagePixels(1.0) - 50);
                            EXPECT_EQ(nav.pView->m_nCurPage, 1);
                            nav.Wheel(-120);
                        },
-                       2, "Page: 2/3", PagePixels(1.0) - 50 + 99, true, true, true, true},
-        NavigationCase{"ThreeSmallTouchpadDeltas", {}, kFrame, 36, {},
+                       2, "Page: 2/3", PagePixels(1.0) - 50 + 57, true, true, true, true},
+        NavigationCase{"ThreeSmallTouchpadDeltas", {}, kFrame, 36, ShortRows,
                        [](const Navigation& nav) {
                            nav.DragThumb(PagePixels(1.0) - 50);
                            nav.Wheel(-40);
-                           EXPECT_EQ(nav.Position(), PagePixels(1.0) - 50 + 33);
+                           EXPECT_EQ(nav.Position(), PagePixels(1.0) - 50 + 19);
                            EXPECT_EQ(nav.app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: 1/3");
                            nav.Wheel(-40);
                            nav.Wheel(-40);
                        },
-                       2, "Page: 2/3", PagePixels(1.0) - 50 + 99, true, true, true, true},
-        // Scrolling back up from the last page keeps it until the top.
+                       2, "Page: 2/3", PagePixels(1.0) - 50 + 57, true, true, true, true},
+        // Scrolling back up from the last page shows the page at the window's top, not the last page.
         NavigationCase{"EndThenTheThumbBackUp", {}, kFrame, 36, {},
                        [](const Navigation& nav) {
                            nav.Command(ID_TOOLS_END_PAGE);
-                           nav.DragThumb(PagePixels(1.0) + 10);
                            EXPECT_EQ(nav.pView->m_nCurPage, 3);
+                           nav.DragThumb(PagePixels(1.0) + 10);
+                           EXPECT_EQ(nav.pView->m_nCurPage, 2);
                            nav.DragThumb(0);
                        },
                        1, "Page: 1/3", 0, false, false, true, true},
@@ -242,6 +251,98 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const Navigation& nav) { nav.DragThumb(PagePixels(1.0) - 1); }, 1, "Page: 1/3",
                        PagePixels(1.0) - 1, false, false, true, true}),
     [](const ::testing::TestParamInfo<NavigationCase>& info) { return std::string(info.param.name); });
+
+// A sheet of 100 000 labels, 8 334 pages of A4: whatever the user did, the page named is the page whose
+// top is at (or just above) the window's top, each page's top being where its logical top lies, trunc(H x
+// (k - 1)) units down (H = 29692 in 0.01 mm, 11689 in 0.001 inch), in pixels of the screen. A page height
+// rounded to whole pixels would be pages off by the end of the sheet.
+constexpr int kLongSheetLabels = 100000;
+constexpr int kLongSheetPages = 8334;
+
+struct LongSheetStep {
+    const char* name;
+    std::function<void(const Navigation&)> act;
+    // The position the step must reach, from the position before it, the viewport's height and the view;
+    // none where the scroll bar's own end decides.
+    std::function<long long(long long nBefore, int nViewport, const Navigation&)> position;
+};
+
+long long PageTop(long long nPage, bool bInch)
+{
+    return AppHarness::UnitsToPixels((bInch ? 11689LL : 29692LL) * (nPage - 1), bInch);
+}
+
+class LongSheetNavigation : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LongSheetNavigation, ThePageNamedIsThePageAtTheWindowsTop)
+{
+    const bool bInch = GetParam();
+    AppHarness app(kFrame, bInch ? kInchIni : std::string());
+    app.OpenDocument(Design(kLongSheetLabels), CLabelStock());
+    Navigation nav{app, app.ActiveView()};
+    ASSERT_NE(nav.pView, nullptr);
+    const int nViewport = nav.Viewport()->height();
+    auto pageTop = [&](long long k) { return PageTop(k, bInch); };
+    // A label row is 1.67 inch, 160 pixels: a tenth of the window is the smaller.
+    const int nLine = std::min(AppHarness::UnitsToPixels(bInch ? 1670 : 4241, bInch), nViewport / 10);
+    const std::vector<LongSheetStep> steps = {
+        {"End", [](const Navigation& n) { n.Command(ID_TOOLS_END_PAGE); }, {}},
+        {"Previous", [](const Navigation& n) { n.Command(ID_TOOLS_PREV_PAGE); },
+         [&](long long, int, const Navigation&) { return pageTop(kLongSheetPages - 1); }},
+        {"Previous again", [](const Navigation& n) { n.Command(ID_TOOLS_PREV_PAGE); },
+         [&](long long, int, const Navigation&) { return pageTop(kLongSheetPages - 2); }},
+        {"Next", [](const Navigation& n) { n.Command(ID_TOOLS_NEXT_PAGE); },
+         [&](long long, int, const Navigation&) { return pageTop(kLongSheetPages - 1); }},
+        {"First", [](const Navigation& n) { n.Command(ID_TOOLS_FIRST_PAGE); },
+         [](long long, int, const Navigation&) { return 0LL; }},
+        {"Page Down", [](const Navigation& n) {
+             QTest::keyClick(n.pView, Qt::Key_PageDown);
+             n.app.Settle();
+         },
+         [](long long nBefore, int nHeight, const Navigation&) { return nBefore + nHeight; }},
+        {"Page Down again", [](const Navigation& n) {
+             QTest::keyClick(n.pView, Qt::Key_PageDown);
+             n.app.Settle();
+         },
+         [](long long nBefore, int nHeight, const Navigation&) { return nBefore + nHeight; }},
+        {"Thumb to just above page 5 542", [&](const Navigation& n) { n.DragThumb(int(pageTop(5542) - 2)); },
+         [&](long long, int, const Navigation&) { return pageTop(5542) - 2; }},
+        {"Thumb to page 5 542", [&](const Navigation& n) { n.DragThumb(int(pageTop(5542))); },
+         [&](long long, int, const Navigation&) { return pageTop(5542); }},
+        {"Wheel notch down", [](const Navigation& n) { n.Wheel(-120); },
+         [&](long long nBefore, int, const Navigation&) { return nBefore + QApplication::wheelScrollLines() * nLine; }},
+        {"Next from inside a page", [](const Navigation& n) { n.Command(ID_TOOLS_NEXT_PAGE); },
+         [&](long long, int, const Navigation&) { return pageTop(5543); }},
+        {"Wheel notch up", [](const Navigation& n) { n.Wheel(120); },
+         [&](long long nBefore, int, const Navigation&) { return nBefore - QApplication::wheelScrollLines() * nLine; }},
+    };
+    for (const LongSheetStep& step : steps) {
+        const long long nBefore = nav.Position();
+        step.act(nav);
+        const long long nPos = nav.Position();
+        if (step.position)
+            EXPECT_NEAR(double(nPos), double(step.position(nBefore, nViewport, nav)), 1.0) << step.name;
+        const int k = nav.pView->m_nCurPage;
+        EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: " + std::to_string(k) + "/8334") << step.name;
+        EXPECT_LE(pageTop(k), nPos + 1) << step.name << ": page " << k;
+        if (k < kLongSheetPages)
+            EXPECT_GT(pageTop(k + 1), nPos - 1) << step.name << ": page " << k;
+        const bool bBelow = k < kLongSheetPages && nPos < nav.pView->GetScrollLimit(SB_VERT);
+        EXPECT_EQ(nav.Enabled(ID_TOOLS_NEXT_PAGE), bBelow) << step.name;
+        EXPECT_EQ(nav.Enabled(ID_TOOLS_END_PAGE), bBelow) << step.name;
+        EXPECT_EQ(nav.Enabled(ID_TOOLS_PREV_PAGE), k > 1) << step.name;
+        EXPECT_EQ(app.Ruler(0)->m_ptScrollPos, nav.pView->GetScrollPosition()) << step.name;
+    }
+    // The end of the sheet: the last page is taller than the window, so it is the page at the top.
+    nav.Command(ID_TOOLS_END_PAGE);
+    EXPECT_EQ(nav.pView->m_nCurPage, kLongSheetPages);
+    EXPECT_FALSE(nav.Enabled(ID_TOOLS_NEXT_PAGE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, LongSheetNavigation, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Inches" : "Centimetres");
+                         });
 
 // A sheet narrower than the window moves only up and down; a wider one both ways.
 TEST(ViewNavigationDrag, OnlyASheetAtLeastAsWideAsTheWindowMovesSideways)
