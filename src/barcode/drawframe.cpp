@@ -9,7 +9,7 @@
 
 CDrawFrame::CDrawFrame(CBarCode& code, CDC* dc, CPoint pt, CSize size, float fZoom, BYTE bmp)
     : pDC(dc), x(pt.x), y(pt.y), cx(size.cx), cy(size.cy), z(fZoom), bBitmap(bmp), s(bmp ? 1 : -1),
-      m_code(code)
+      m_code(code), m_fills(dc)
 {
 }
 

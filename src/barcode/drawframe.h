@@ -97,4 +97,6 @@ private:
     int m_nOldGraphicsMode = GM_COMPATIBLE;
     bool m_bTextsAligned = false;
     UINT m_nOldAlign = 0;
+    // The bars' fills are held and painted together when the frame ends.
+    CFillBatch m_fills;
 };

@@ -176,6 +176,7 @@ bool CDC::FillDirect(const QRect& device, COLORREF color)
 
 CDC::~CDC()
 {
+    PaintHeldFills();
     if (m_pPainter != nullptr && m_painterState && m_pPainter->isActive()) {
         m_pPainter->setWorldTransform(m_painterState->transform);
         m_pPainter->setRenderHints(m_pPainter->renderHints(), false);

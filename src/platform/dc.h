@@ -202,6 +202,20 @@ public:
     LOGFONT m_logFont;
 };
 
+class CDC;
+
+// Holds a context's solid fills for as long as it lives (CDC::BeginFills).
+class CFillBatch {
+public:
+    explicit CFillBatch(CDC* pDC);
+    ~CFillBatch();
+    CFillBatch(const CFillBatch&) = delete;
+    CFillBatch& operator=(const CFillBatch&) = delete;
+
+private:
+    CDC* m_pDC;
+};
+
 class CDC {
 public:
     // Output and attributes on the painter's device.
@@ -301,6 +315,17 @@ public:
     BOOL ModifyWorldTransform(const XFORM* pXform, DWORD iMode);
     BOOL GetWorldTransform(XFORM* pXform) const;
 
+    // Solid fills between BeginFills and the matching EndFills are held and painted together at the end:
+    // every pixel as the fills one after another would leave it, but a 32-bit picture gets each band of
+    // equal rows composed once and copied line by line, and any other device gets the visible result as
+    // one rectangle per run of a colour, merged down the rows. Fills under a world transform are painted
+    // when asked for, and any other drawing paints the held fills first, so that the order stays.
+    void BeginFills();
+    void EndFills();
+    // FALSE paints every fill when it is asked for, one rectangle after another: the plain path that the
+    // held fills are measured against.
+    void SetHoldFills(BOOL bHold) { m_bHoldFills = bHold != FALSE; }
+
     // Saves and restores the whole state above (not the painter's pixels).
     int SaveDC();
     BOOL RestoreDC(int nSavedDC);
@@ -374,5 +399,15 @@ private:
     // GDI writes into a DIB section, instead of a painter call per bar (a label has a thousand of them).
     QImage* m_pDirectImage = nullptr;
     bool FillDirect(const QRect& device, COLORREF color);
+    // The fills held since BeginFills, in device pixels and in the order asked for.
+    struct HeldFill {
+        QRect device;
+        quint32 pixel; // 0xFF000000 | RGB, as a 32-bit picture holds it
+    };
+    std::vector<HeldFill> m_heldFills;
+    int m_nFillDepth = 0;
+    bool m_bHoldFills = true;
+    bool HoldFill(const QRect& device, COLORREF color);
+    void PaintHeldFills();
     std::vector<std::unique_ptr<State>> m_saved;
 };

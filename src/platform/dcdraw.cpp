@@ -27,6 +27,16 @@ void CDC::FillDeviceRect(const CRect& logical, COLORREF color, bool invert)
 {
     if (m_pPainter == nullptr)
         return;
+    QRect device;
+    if (!HasWorldTransform()) {
+        const QPoint a = ToOutput(logical.TopLeft());
+        const QPoint b = ToOutput(logical.BottomRight());
+        device = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                       QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+        if (device.isEmpty() || (!invert && HoldFill(device, color)))
+            return;
+    }
+    PaintHeldFills();
     PreparePainter();
     if (invert) {
         m_pPainter->setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -34,11 +44,7 @@ void CDC::FillDeviceRect(const CRect& logical, COLORREF color, bool invert)
     }
     const QColor qcolor = ToQColor(color);
     if (!HasWorldTransform()) {
-        const QPoint a = ToOutput(logical.TopLeft());
-        const QPoint b = ToOutput(logical.BottomRight());
-        const QRect device(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                           QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
-        if (!device.isEmpty() && (invert || !FillDirect(device, color)))
+        if (invert || !FillDirect(device, color))
             m_pPainter->fillRect(device, qcolor);
         return;
     }
@@ -68,6 +74,7 @@ void CDC::DrawOutputLine(QPointF from, QPointF to, const CPen& pen)
 {
     if (m_pPainter == nullptr || pen.m_nStyle == PS_NULL)
         return;
+    PaintHeldFills();
     PreparePainter();
     const QColor color = ToQColor(pen.m_crColor);
     const int width = pen.m_nWidth <= 0 ? 1 : ToPixels(pen.m_nWidth, false, true);
@@ -133,6 +140,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (m_pPainter == nullptr)
         return TRUE;
+    PaintHeldFills();
     const bool nullPen = m_pPen->m_nStyle == PS_NULL;
     if (HasWorldTransform()) {
         if (!m_pBrush->m_bNull)

@@ -392,6 +392,7 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
 {
     if (m_pPainter == nullptr)
         return FALSE;
+    PaintHeldFills();
     const LOGFONT& lf = m_pFont->m_logFont;
     const FaceMetrics& face = FaceFor(lf);
     const int ppem = FontPixelSize(lf, true);
