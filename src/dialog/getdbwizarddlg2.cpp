@@ -29,12 +29,15 @@ BOOL CGetDBWizardDlg2::OnSetActive()
 
 BOOL CGetDBWizardDlg2::OnWizardFinish()
 {
-    return m_pSheet->FetchValues();
+    const BOOL bFetched = m_pSheet->FetchValues();
+    // A failed fetch may have closed the connection.
+    emit completeChanged();
+    return bFetched;
 }
 
 bool CGetDBWizardDlg2::isComplete() const
 {
-    return m_bListed && m_lbFields->currentRow() >= 0;
+    return m_bListed && m_lbFields->currentRow() >= 0 && m_pSheet->m_bConnected;
 }
 
 void CGetDBWizardDlg2::OnSelchangeFieldList()

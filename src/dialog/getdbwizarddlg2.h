@@ -22,7 +22,8 @@ public:
 
     // Lists the fields; without any, the page offers only Back.
     BOOL OnSetActive();
-    // FALSE keeps the wizard on this page: the fetch failed and the caller's list is as it was.
+    // FALSE keeps the wizard on this page: the fetch failed or was refused and the caller's list is as
+    // it was. Finish is offered only while the connection is open.
     BOOL OnWizardFinish();
 
     bool isComplete() const override;

@@ -30,6 +30,12 @@ QString OrNone(const QString& strText)
     return strText.isEmpty() ? QStringLiteral("(none)") : strText;
 }
 
+// A character by its code point, "U+0395": the message itself is in Windows-1252 and cannot show it.
+QString CodePoint(const QString& strCharacter)
+{
+    return QStringLiteral("U+") + QString::number(strCharacter.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+}
+
 QString Hex(ado::HRESULT hr)
 {
     return QString::number(quint32(hr), 16);
@@ -161,6 +167,7 @@ BOOL CGetDBWizardSheet::ListFields()
 BOOL CGetDBWizardSheet::FetchValues()
 {
     std::vector<std::string> lstValues;
+    QString strRefusal;
     try {
         CWaitCursor wait;
         ado::Connection& connection = RequireConnection();
@@ -173,11 +180,28 @@ BOOL CGetDBWizardSheet::FetchValues()
         ado::Recordset recordset;
         recordset.Open(strQuery, &connection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText);
         const ado::Field field = recordset.GetFields().Item(ado::Variant(m_strField));
-        for (; !recordset.IsEOF(); recordset.MoveNext())
-            lstValues.push_back(ado::TextFromVariant(field.Value()));
+        for (long nRow = 1; !recordset.IsEOF(); recordset.MoveNext(), ++nRow) {
+            const QString strValue = ado::VariantText(field.Value());
+            // A label would print '?' in its place, and a barcode encode it.
+            if (const qsizetype i = FirstNonAnsi(strValue); i >= 0) {
+                strRefusal = QStringLiteral("Row %1 holds the character %2, which labels cannot hold (they are "
+                                            "written in Windows-1252). Nothing was imported.")
+                                 .arg(nRow)
+                                 .arg(CodePoint(NonAnsiCharacterAt(strValue, i)));
+                break;
+            }
+            lstValues.push_back(ToAnsi(strValue));
+        }
         recordset.Close();
     } catch (const ado::Error& e) {
         ShowErrors(e);
+        // A provider that failed part-way may have lost its connection: nothing more is read through it.
+        if (m_pConnection && !m_pConnection->Errors().empty())
+            CloseConnection();
+        return FALSE;
+    }
+    if (!strRefusal.isEmpty()) {
+        AfxMessageBox(ToAnsi(strRefusal), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     if (m_pValueList)
@@ -210,8 +234,10 @@ void CGetDBWizardSheet::ShowProviderErrors(const ado::Connection* pConnection)
 {
     if (!pConnection)
         return;
+    // A description of several lines keeps them all in the column of the values.
     for (const ado::Error& error : pConnection->Errors())
-        AfxMessageBox(ToAnsi(QStringLiteral("Error number:\t%1\nDescription:\t%2").arg(Hex(error.Number()), error.Description())),
+        AfxMessageBox(ToAnsi(QStringLiteral("Error number:\t%1\nDescription:\t%2")
+                                 .arg(Hex(error.Number()), QString(error.Description()).replace(u'\n', QStringLiteral("\n\t")))),
                       MB_OK);
 }
 

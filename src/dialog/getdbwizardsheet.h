@@ -36,8 +36,10 @@ public:
     BOOL ConnectDataSource();
     BOOL ListTables();
     BOOL ListFields();
-    // The caller's list becomes the column only when all of it was read; after a failure it is as it
-    // was.
+    // The caller's list becomes the column only when all of it was read and every value is a text that
+    // labels hold; after a failure it is as it was. A value holding a character that Windows-1252 cannot
+    // hold refuses the whole column with a message naming its row and the character. A failure of the
+    // provider closes the connection, which may be lost.
     BOOL FetchValues();
     void CloseConnection();
     void ShowComError(const ado::Error& e);

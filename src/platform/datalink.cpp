@@ -35,7 +35,7 @@ constexpr std::array<ProviderChoice, 4> kProviderChoices = {{
     {"QSQLITE", "SQLite", "SQLite database file", kFileForm, 0},
     {"QODBC", "ODBC", "ODBC data source", kDataSourceForm, 0},
     {"QPSQL", "PostgreSQL", "PostgreSQL server", kServerForm, 5432},
-    {"QMYSQL", "MySQL", "MySQL server", kServerForm, 3306},
+    {"QMYSQL", "MySQL", "MySQL or MariaDB server", kServerForm, 3306},
 }};
 static_assert(kProviderChoices.size() == 4);
 
@@ -46,9 +46,17 @@ QLineEdit* NewLineEdit(const char* pszName, QWidget* pParent)
     return pEdit;
 }
 
-// The form that each row of the layout belongs to, after the provider's row.
-constexpr std::array<Form, 7> kRowForms = {kFileForm,   kDataSourceForm, kServerForm, kServerForm,
-                                           kServerForm, kServerForm,     kServerForm};
+constexpr unsigned FormBit(Form form)
+{
+    return 1u << form;
+}
+
+// The forms that each row of the layout belongs to, after the provider's row: the file; the data source
+// name; server, port and database; user name and password.
+constexpr std::array<unsigned, 7> kRowForms = {
+    FormBit(kFileForm),   FormBit(kDataSourceForm), FormBit(kServerForm),
+    FormBit(kServerForm), FormBit(kServerForm),     FormBit(kDataSourceForm) | FormBit(kServerForm),
+    FormBit(kDataSourceForm) | FormBit(kServerForm)};
 static_assert(kRowForms.size() == 7);
 
 } // namespace
@@ -152,11 +160,13 @@ QString CDataLink::ConnectionString() const
         add("Data Source", m_pServer->text().trimmed() + u':' + QString::number(m_pPort->value()));
         if (!m_pDatabase->text().trimmed().isEmpty())
             add("Initial Catalog", m_pDatabase->text().trimmed());
+        break;
+    }
+    if (choice.form != kFileForm) {
         if (!m_pUserName->text().trimmed().isEmpty())
             add("User ID", m_pUserName->text().trimmed());
         if (!m_pPassword->text().isEmpty())
             add("Password", m_pPassword->text());
-        break;
     }
     return strConnect;
 }
@@ -173,7 +183,7 @@ void CDataLink::OnProviderChanged()
         return;
     const ProviderChoice& choice = kProviderChoices[size_t(m_pProvider->currentData().toInt())];
     for (size_t i = 0; i < kRowForms.size(); ++i)
-        m_pForm->setRowVisible(int(i) + 1, kRowForms[i] == choice.form);
+        m_pForm->setRowVisible(int(i) + 1, (kRowForms[i] & FormBit(choice.form)) != 0);
     adjustSize();
     // A port the user chose stays; the other server's default port does not.
     if (choice.form == kServerForm && (m_nDefaultPort == 0 || m_pPort->value() == m_nDefaultPort)) {

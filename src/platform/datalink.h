@@ -4,7 +4,7 @@
 // gets the connection string that ado::Connection::Open reads.
 //
 //   SQLite       a database file, chosen with a file dialog or typed; it must exist
-//   ODBC         the name of a data source
+//   ODBC         the name of a data source (or an ODBC connection string), user name and password
 //   PostgreSQL,
 //   MySQL        server (a host name, an address or, for PostgreSQL, the folder of its local socket),
 //                port, database, user name and password

@@ -49,12 +49,9 @@ TEST(DataLink, OffersTheProvidersWhoseDriversAreInstalled)
     QStringList offered;
     for (int i = 0; i < pProvider->count(); ++i)
         offered << pProvider->itemText(i);
-    // setup installs the SQLite, ODBC and PostgreSQL drivers; MySQL's comes only with its own package.
-    QStringList expected = {QStringLiteral("SQLite database file"), QStringLiteral("ODBC data source"),
-                            QStringLiteral("PostgreSQL server")};
-    if (QSqlDatabase::drivers().contains(QStringLiteral("QMYSQL")))
-        expected << QStringLiteral("MySQL server");
-    EXPECT_EQ(offered, expected);
+    // scripts/setup installs the four drivers.
+    EXPECT_EQ(offered, QStringList({QStringLiteral("SQLite database file"), QStringLiteral("ODBC data source"),
+                                    QStringLiteral("PostgreSQL server"), QStringLiteral("MySQL or MariaDB server")}));
 }
 
 TEST(DataLink, AnSqliteFileGivesAStringThatOpensIt)

@@ -70,6 +70,15 @@ void FillServerForm(CDataLink* pDialog, const QString& strProvider, const QStrin
     Type(pDialog, "password", strPassword);
 }
 
+void FillOdbcForm(CDataLink* pDialog, const QString& strDataSource, const QString& strUserName,
+                  const QString& strPassword)
+{
+    ChooseProvider(pDialog, QStringLiteral("ODBC data source"));
+    Type(pDialog, "dataSourceName", strDataSource);
+    Type(pDialog, "userName", strUserName);
+    Type(pDialog, "password", strPassword);
+}
+
 void ClickOk(QDialog* pDialog)
 {
     ClickBox(pDialog, QDialogButtonBox::Ok);

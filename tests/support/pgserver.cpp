@@ -1,5 +1,7 @@
 #include "support/pgserver.h"
 
+#include "support/serverprocess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -34,11 +36,6 @@ QString FindBinaries()
 constexpr const char* kServerUser = "postgres";
 
 } // namespace
-
-bool PostgresServer::MustRun()
-{
-    return qEnvironmentVariableIsSet("CI");
-}
 
 PostgresServer::PostgresServer()
 {
@@ -102,29 +99,25 @@ PostgresServer::PostgresServer()
 
 PostgresServer::~PostgresServer()
 {
+    StopNow();
+}
+
+void PostgresServer::StopNow()
+{
     if (m_bRunning)
         Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-m"),
                                        QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+    m_bRunning = false;
 }
 
 bool PostgresServer::Run(const QString& strProgram, const QStringList& arguments)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(m_dir.path());
     const QString strPath = m_strBin + u'/' + strProgram;
     if (geteuid() == 0)
-        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QLatin1String(kServerUser),
-                                                             QStringLiteral("--"), strPath} + arguments);
-    else
-        process.start(strPath, arguments);
-    const bool bDone = process.waitForFinished(120000);
-    if (bDone && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return true;
-    m_strFailure = QStringLiteral("%1 failed: %2").arg(strProgram, QString::fromLocal8Bit(process.readAll()).trimmed());
-    if (!bDone)
-        process.kill();
-    return false;
+        return RunProgram(strProgram, QStringLiteral("runuser"),
+                          QStringList{QStringLiteral("-u"), QLatin1String(kServerUser), QStringLiteral("--"), strPath} + arguments,
+                          m_dir.path(), m_strFailure);
+    return RunProgram(strProgram, strPath, arguments, m_dir.path(), m_strFailure);
 }
 
 void PostgresServer::Exec(const QStringList& statements, const QString& strDatabase) const

@@ -4,6 +4,8 @@
 // The server refuses to run as root, so under root its programs run as the unprivileged user that
 // Debian's postgresql package creates. The server stops when the object goes.
 
+#include "support/serverprocess.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,8 +20,6 @@ public:
     bool IsRunning() const { return m_bRunning; }
     // Why the server does not run.
     QString Failure() const { return m_strFailure; }
-    // A failure to start skips the test, except under CI, where the server must run.
-    static bool MustRun();
 
     // The folder of the socket: the host name that the client libraries take for it.
     QString SocketFolder() const { return m_dir.path(); }
@@ -27,6 +27,9 @@ public:
     static QString UserName() { return QStringLiteral("tavolin"); }
     // Holds the characters that a connection string must quote.
     static QString Password() { return QStringLiteral("se;cret 'pass\"word"); }
+
+    // Stops the server at once, as a crash would: its clients lose their connections.
+    void StopNow();
 
     // Each statement must succeed, run in strDatabase through QtSql directly.
     void Exec(const QStringList& statements, const QString& strDatabase = QStringLiteral("postgres")) const;
@@ -41,11 +44,5 @@ private:
 };
 
 // Skips the test, or fails it under CI, when the server does not run.
-#define REQUIRE_POSTGRES(server)                                                                      \
-    do {                                                                                              \
-        if (!(server).IsRunning()) {                                                                  \
-            if (PostgresServer::MustRun())                                                            \
-                FAIL() << "PostgreSQL did not start: " << (server).Failure().toStdString();           \
-            GTEST_SKIP() << "PostgreSQL cannot start here: " << (server).Failure().toStdString();    \
-        }                                                                                             \
-    } while (false)
+#define REQUIRE_POSTGRES(server) \
+    REQUIRE_NO_FAILURE((server).IsRunning() ? QString() : QStringLiteral("PostgreSQL did not start: ") + (server).Failure())

@@ -260,18 +260,29 @@ Variant Column::ToVariant(const QVariant& value) const
         }
         break;
     case VT_R4:
-        if (IsNumeric(value))
-            return Variant(value.toFloat());
+    case VT_R8: {
+        // Some drivers give every floating value as text when decimals are asked for as text.
+        bool bNumber = IsNumeric(value);
+        double fValue = bNumber ? value.toDouble() : 0.0;
+        if (value.typeId() == QMetaType::QString)
+            fValue = value.toString().toDouble(&bNumber);
+        if (bNumber)
+            return vtDeclared == VT_R4 ? Variant(float(fValue)) : Variant(fValue);
         break;
-    case VT_R8:
-        if (IsNumeric(value))
-            return Variant(value.toDouble());
-        break;
+    }
     case VT_DECIMAL: {
         DECIMAL dec;
-        QString strText = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float
-                              ? VariantText(Variant(value.toDouble()))
-                              : value.toString();
+        if (value.typeId() == QMetaType::QString) {
+            // A decimal as its provider writes it: a DECIMAL where that gives the same text back,
+            // the text itself where it does not (more digits than 96 bits hold, an exponent, NaN).
+            const QString strText = value.toString();
+            if (ParseDecimal(strText, dec) && VariantText(Variant(dec)) == strText)
+                return Variant(dec);
+            return Variant(strText);
+        }
+        const QString strText = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float
+                                    ? VariantText(Variant(value.toDouble()))
+                                    : value.toString();
         if (ParseDecimal(strText, dec))
             return Variant(dec);
         break;

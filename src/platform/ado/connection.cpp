@@ -2,6 +2,7 @@
 
 #include "platform/ado/column.h"
 #include "platform/ado/connectionstring.h"
+#include "platform/ado/odbc.h"
 #include "platform/ado/recordset.h"
 
 #include <QFileInfo>
@@ -80,9 +81,16 @@ QString Configure(QSqlDatabase& db, Connection::Provider provider, const Connect
             return QStringLiteral("Could not find file '%1'.").arg(strSource);
         db.setDatabaseName(strSource);
         break;
-    case Connection::Provider::ODBC:
-        db.setDatabaseName(strSource);
+    case Connection::Provider::ODBC: {
+        // QtSql's driver puts the user and the password after the string as they stand.
+        QString strDatabaseName;
+        if (!odbc::DatabaseNameFor(odbc::ConnectionStringFor(strSource), strDatabaseName))
+            return QStringLiteral("The ODBC connection string '%1' names no data source (DSN), file data source "
+                                  "(FILEDSN) or driver (DRIVER) that the driver manager can be given.")
+                .arg(strSource);
+        db.setDatabaseName(strDatabaseName);
         break;
+    }
     case Connection::Provider::PostgreSQL:
     case Connection::Provider::MySQL: {
         QString strHost = strSource;
@@ -109,36 +117,6 @@ QString QuotedPart(const QString& strName, QChar open, QChar close)
     QString strQuoted = strName;
     strQuoted.replace(close, QString(2, close));
     return open + strQuoted + close;
-}
-
-// The parts of a text made of quoted identifiers joined by '.'; false when the text is anything else.
-bool SplitQuoted(const QString& strQuoted, QChar open, QChar close, QStringList& parts)
-{
-    const qsizetype n = strQuoted.size();
-    qsizetype i = 0;
-    for (;;) {
-        if (i == n || strQuoted[i] != open)
-            return false;
-        QString strPart;
-        for (++i;; ++i) {
-            if (i == n)
-                return false;
-            if (strQuoted[i] == close) {
-                if (i + 1 < n && strQuoted[i + 1] == close) {
-                    strPart += close;
-                    ++i;
-                    continue;
-                }
-                break;
-            }
-            strPart += strQuoted[i];
-        }
-        parts << strPart;
-        if (++i == n)
-            return true;
-        if (strQuoted[i++] != u'.')
-            return false;
-    }
 }
 
 } // namespace
@@ -176,10 +154,17 @@ void Connection::Open(const QString& strConnect, const QString& strUserID, const
     QSqlError error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(InfoOf(provider).driver), m_strConnectionName);
+        // Decimal values as the text the provider writes, not as doubles: 18-digit serials and long
+        // decimals keep every digit.
+        db.setNumericalPrecisionPolicy(QSql::HighPrecision);
         strFailure = Configure(db, provider, cs);
-        if (strFailure.isEmpty() &&
-            !db.open(strUserID.isEmpty() ? cs.Value(QStringLiteral("User ID")) : strUserID,
-                     strPassword.isEmpty() ? cs.Value(QStringLiteral("Password")) : strPassword))
+        QString strUser = strUserID.isEmpty() ? cs.Value(QStringLiteral("User ID")) : strUserID;
+        QString strPass = strPassword.isEmpty() ? cs.Value(QStringLiteral("Password")) : strPassword;
+        if (provider == Provider::ODBC) {
+            strUser = strUser.isEmpty() ? strUser : odbc::QuoteValue(strUser);
+            strPass = strPass.isEmpty() ? strPass : odbc::QuoteValue(strPass);
+        }
+        if (strFailure.isEmpty() && !db.open(strUser, strPass))
             error = db.lastError();
         // SQLite reads the file only at the first statement: a file that is no database fails here.
         if (strFailure.isEmpty() && !error.isValid() && provider == Provider::SQLite) {
@@ -279,15 +264,98 @@ std::unique_ptr<Recordset> Connection::OpenSchema(long nSchema)
         columns[i].vtDeclared = VT_BSTR;
     }
     std::vector<QVariantList> rows;
-    const std::pair<QSql::TableType, const char*> types[] = {
-        {QSql::Tables, "TABLE"}, {QSql::Views, "VIEW"}, {QSql::SystemTables, "SYSTEM TABLE"}};
-    QSqlDatabase db = Database();
-    for (const auto& [type, typeName] : types)
-        for (const QString& strTable : db.tables(type))
-            rows.push_back({QVariant(), QVariant(), strTable, QString::fromLatin1(typeName)});
+    for (const TableName& table : ListTables())
+        rows.push_back({QVariant(), table.strSchema.isEmpty() ? QVariant() : QVariant(table.strSchema), table.Listed(),
+                        table.strType});
     auto pRecordset = std::make_unique<Recordset>();
     pRecordset->OpenRows(this, std::move(columns), std::move(rows));
     return pRecordset;
+}
+
+const std::vector<Connection::TableName>& Connection::ListTables()
+{
+    RequireOpen();
+    std::vector<TableName> tables;
+    QSqlDatabase db = Database();
+    auto read = [&](const QString& strQuery, auto&& add) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(strQuery))
+            RaiseProviderError(E_FAIL, query.lastError());
+        while (query.next())
+            add(query);
+        if (query.lastError().isValid())
+            RaiseProviderError(E_FAIL, query.lastError());
+    };
+    switch (m_provider) {
+    case Provider::SQLite:
+        read(QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')"), [&](QSqlQuery& query) {
+            tables.push_back({QString(), query.value(0).toString(),
+                              query.value(1).toString() == u"view" ? QStringLiteral("VIEW") : QStringLiteral("TABLE")});
+        });
+        // The catalogue itself, which it does not list.
+        tables.push_back({QString(), QStringLiteral("sqlite_master"), QStringLiteral("SYSTEM TABLE")});
+        break;
+    case Provider::PostgreSQL:
+        ListPostgresTables(tables);
+        break;
+    case Provider::MySQL:
+        // A database is MySQL's schema: the tables of the connection's own, and the system views.
+        read(QStringLiteral("SELECT table_schema, table_name, table_type, table_schema = DATABASE() FROM "
+                            "information_schema.tables WHERE table_schema = DATABASE() OR "
+                            "table_schema = 'information_schema'"),
+             [&](QSqlQuery& query) {
+                 const bool bOwn = query.value(3).toInt() != 0;
+                 const QString strType = !bOwn                                ? QStringLiteral("SYSTEM TABLE")
+                                         : query.value(2).toString() == u"VIEW" ? QStringLiteral("VIEW")
+                                                                                : QStringLiteral("TABLE");
+                 tables.push_back({query.value(0).toString(), query.value(1).toString(), strType, !bOwn});
+             });
+        break;
+    case Provider::ODBC: {
+        const QVariant handle = db.driver()->handle();
+        if (odbc::DbmsName(handle) == u"PostgreSQL") {
+            ListPostgresTables(tables);
+            break;
+        }
+        std::vector<odbc::TableRow> rows;
+        QString strFailure;
+        if (!odbc::Tables(handle, rows, strFailure))
+            RaiseProviderError(E_FAIL, strFailure);
+        // Without a way to ask for the default schema, a table with a schema is named with it, which
+        // reaches it wherever it lies.
+        for (odbc::TableRow& row : rows)
+            tables.push_back({row.strSchema, row.strName, row.strType, !row.strSchema.isEmpty()});
+        break;
+    }
+    }
+    m_tables = std::move(tables);
+    return m_tables;
+}
+
+void Connection::ListPostgresTables(std::vector<TableName>& tables)
+{
+    // The catalogue rather than the driver's listing, which hides its errors and, through ODBC, the
+    // schemas. A table that the search path reaches by its name alone keeps the name alone.
+    QSqlQuery query(Database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT n.nspname, c.relname, CASE WHEN n.nspname = 'pg_catalog' THEN 'SYSTEM TABLE' "
+            "WHEN c.relkind IN ('v', 'm') THEN 'VIEW' ELSE 'TABLE' END, pg_table_is_visible(c.oid) "
+            "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "WHERE (c.relkind IN ('r', 'p', 'v', 'm', 'f') AND n.nspname NOT LIKE 'pg\\_%' "
+            "AND n.nspname <> 'information_schema') OR (c.relkind = 'r' AND n.nspname = 'pg_catalog') "
+            "ORDER BY n.nspname = 'pg_catalog', c.relkind IN ('v', 'm'), n.nspname, c.relname")))
+        RaiseProviderError(E_FAIL, query.lastError());
+    while (query.next()) {
+        // Through ODBC a boolean may come as text.
+        const QVariant visible = query.value(3);
+        const bool bVisible = visible.typeId() == QMetaType::Bool ? visible.toBool()
+                                                                  : visible.toString() == u"1" || visible.toString() == u"t";
+        tables.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), !bVisible});
+    }
+    if (query.lastError().isValid())
+        RaiseProviderError(E_FAIL, query.lastError());
 }
 
 QSqlDatabase Connection::Database() const
@@ -295,7 +363,7 @@ QSqlDatabase Connection::Database() const
     return QSqlDatabase::database(m_strConnectionName, false);
 }
 
-QString Connection::QuoteIdentifier(const QString& strName, Identifier kind) const
+QString Connection::QuoteIdentifier(const QString& strName, Identifier kind)
 {
     RequireOpen();
     // SQLite's driver leaves a name holding both '[' and ']' as it is and reads a '.' in a table name
@@ -305,23 +373,25 @@ QString Connection::QuoteIdentifier(const QString& strName, Identifier kind) con
 
     const QSqlDriver::IdentifierType type =
         kind == Identifier::Table ? QSqlDriver::TableName : QSqlDriver::FieldName;
-    const QSqlDriver* pDriver = Database().driver();
-    const QString strProbe = pDriver->escapeIdentifier(QStringLiteral("x"), type);
+    const QString strProbe = Database().driver()->escapeIdentifier(QStringLiteral("x"), type);
     QChar open = u'"';
     QChar close = u'"';
     if (strProbe.size() == 3 && strProbe[1] == u'x' && !strProbe[0].isLetterOrNumber()) {
         open = strProbe[0];
         close = strProbe[2];
     }
-    // The drivers leave a name alone that looks quoted to them already ('"a"' for PostgreSQL), and
-    // MySQL's does not double a back quote inside a name: their text is used only when it reads back
-    // as the name. PostgreSQL lists a table outside the search path as schema.table, which its driver
-    // quotes part by part; a field is always one part.
-    const QString strQuoted = pDriver->escapeIdentifier(strName, type);
-    QStringList parts;
-    if (SplitQuoted(strQuoted, open, close, parts) && parts.join(u'.') == strName &&
-        (parts.size() == 1 || kind == Identifier::Table))
-        return strQuoted;
+    // The drivers' own quoting splits a name at every '.' and leaves one alone that looks quoted to
+    // them already: a table listed as schema.table is quoted part by part here, every other name whole.
+    if (kind == Identifier::Table && strName.contains(u'.')) {
+        auto listed = [&] {
+            return std::find_if(m_tables.begin(), m_tables.end(),
+                                [&](const TableName& table) { return table.bQualified && table.Listed() == strName; });
+        };
+        if (listed() == m_tables.end())
+            ListTables();
+        if (auto it = listed(); it != m_tables.end())
+            return QuotedPart(it->strSchema, open, close) + u'.' + QuotedPart(it->strName, open, close);
+    }
     return QuotedPart(strName, open, close);
 }
 
@@ -340,7 +410,12 @@ void Connection::RaiseProviderError(HRESULT hr, const QString& strDescription)
 
 void Connection::RaiseProviderError(HRESULT hr, const QSqlError& error)
 {
-    RaiseProviderError(hr, error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    QString strText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    // PostgreSQL's driver puts the SQLSTATE after the server's text in parentheses, also when there is
+    // none (a connection that is lost).
+    if (m_provider == Provider::PostgreSQL && strText.endsWith(QStringLiteral("()")))
+        strText.chop(2);
+    RaiseProviderError(hr, strText.trimmed());
 }
 
 void Connection::Attach(Recordset* pRecordset)

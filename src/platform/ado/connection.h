@@ -3,9 +3,12 @@
 //   "SQLite" (also the default, and "Microsoft.Jet.OLEDB.*", whose file database is an SQLite file
 //            here): Data Source is the database file, which must exist; SQLite has no password, so
 //            "Jet OLEDB:Database Password" is read by no one;
-//   "ODBC" or "MSDASQL": Data Source is a DSN or an ODBC connection string;
+//   "ODBC" or "MSDASQL": Data Source is a DSN or an ODBC connection string (a text holding '=');
 //   "PostgreSQL", "MySQL": Data Source is the host (host:port), Initial Catalog the database.
-// User ID and Password go to the providers that take them.
+// User ID and Password go to the providers that take them; in an ODBC connection string they are
+// values that nothing in them can end.
+//
+// Decimal and numeric columns give their values as the provider writes them, every digit kept.
 
 #include "platform/ado/error.h"
 
@@ -50,7 +53,10 @@ public:
     void RollbackTrans();
 
     // adSchemaTables: a static recordset with TABLE_CATALOG, TABLE_SCHEMA, TABLE_NAME and TABLE_TYPE
-    // ("TABLE", "VIEW", "SYSTEM TABLE").
+    // ("TABLE", "VIEW", "SYSTEM TABLE"). TABLE_SCHEMA is the schema where the provider has them;
+    // TABLE_NAME is the name that recordsets and QuoteIdentifier take, which for a table that its name
+    // alone does not reach (outside the default schema) is "schema.table". A listing that fails raises
+    // the provider's error.
     std::unique_ptr<Recordset> OpenSchema(long nSchema);
 
     // The errors of the provider's last failure.
@@ -60,10 +66,21 @@ public:
     enum class Identifier { Table, Field };
     // strName as a quoted identifier in the provider's SQL. Only names that the data source reported
     // itself (the tables of OpenSchema, the fields of a recordset) are meant to be passed.
-    QString QuoteIdentifier(const QString& strName, Identifier kind = Identifier::Table) const;
+    QString QuoteIdentifier(const QString& strName, Identifier kind = Identifier::Table);
 
 private:
     friend class Recordset;
+
+    struct TableName {
+        QString strSchema;
+        QString strName;
+        QString strType;
+        bool bQualified = false; // its name alone does not reach it
+        QString Listed() const { return bQualified ? strSchema + u'.' + strName : strName; }
+    };
+    // The tables, views and system tables of the data source, read anew.
+    const std::vector<TableName>& ListTables();
+    void ListPostgresTables(std::vector<TableName>& tables);
 
     QSqlDatabase Database() const;
     bool IsSQLite() const { return m_provider == Provider::SQLite; }
@@ -82,6 +99,7 @@ private:
     long m_nTransLevel = 0;
     std::vector<Error> m_errors;
     std::vector<Recordset*> m_recordsets;
+    std::vector<TableName> m_tables; // of the last listing
 };
 
 } // namespace ado

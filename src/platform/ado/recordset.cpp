@@ -1,6 +1,7 @@
 #include "platform/ado/recordset.h"
 
 #include "platform/ado/connection.h"
+#include "platform/ado/odbc.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -72,6 +73,27 @@ QString RowidAlias(const TableInfo& info)
         if (IndexOf(info.columns, strName) < 0)
             return strName;
     return {};
+}
+
+// Whether column nColumn of the query holds decimal or numeric values, which the drivers report as
+// doubles; nTypeId is the driver's own type of the column.
+bool IsDecimalColumn(Connection::Provider provider, const QSqlQuery& query, int nTypeId, int nColumn)
+{
+    constexpr int kPostgresNumeric = 1700;     // the type's oid
+    constexpr int kMySqlDecimal = 0;           // MYSQL_TYPE_DECIMAL
+    constexpr int kMySqlNewDecimal = 246;      // MYSQL_TYPE_NEWDECIMAL
+    switch (provider) {
+    case Connection::Provider::PostgreSQL:
+        return nTypeId == kPostgresNumeric;
+    case Connection::Provider::MySQL:
+        return query.record().field(nColumn).metaType().id() == QMetaType::Double &&
+               (nTypeId == kMySqlDecimal || nTypeId == kMySqlNewDecimal);
+    case Connection::Provider::ODBC:
+        return odbc::IsDecimalColumn(query.result()->handle(), nTypeId, nColumn);
+    case Connection::Provider::SQLite:
+        return false;
+    }
+    return false;
 }
 
 // A name written plain, in brackets, in double quotes or in back quotes.
@@ -187,11 +209,12 @@ void Recordset::OpenRows(Connection* pConnection, std::vector<Column> columns, s
 
 QString Recordset::ResolveTable(Connection& connection, const QString& strName) const
 {
-    const QSqlDatabase db = connection.Database();
     // Every name that the tables schema lists opens, system tables too. A listed name is taken as it
     // stands before it is read as a quoted one or matched without regard to case, so that "[a]" or a
     // table beside another of the same name in other letter case opens itself.
-    const QStringList tables = db.tables(QSql::Tables) + db.tables(QSql::Views) + db.tables(QSql::SystemTables);
+    QStringList tables;
+    for (const Connection::TableName& table : connection.ListTables())
+        tables << table.Listed();
     if (tables.contains(strName))
         return strName;
     const QString strWanted = Unquote(strName);
@@ -224,9 +247,12 @@ void Recordset::DescribeColumns(const QSqlDatabase& db, const QString& strComman
     } else {
         // Without the origins a field's name may be an alias of another column: only the fields of a
         // table opened by name are known to be its columns.
+        const QSqlRecord record = m_pQuery->record();
         for (size_t i = 0; i < m_columns.size(); ++i) {
             m_columns[i].strTable = strCommandTable;
             origins[i] = m_columns[i].strName;
+            if (IsDecimalColumn(m_pConnection->m_provider, *m_pQuery, record.field(int(i)).typeID(), int(i)))
+                m_columns[i].vtDeclared = VT_DECIMAL;
         }
     }
     if (m_nLockType == adLockReadOnly)

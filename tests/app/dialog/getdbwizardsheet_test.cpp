@@ -49,7 +49,7 @@ const QStringList kKinds = {
     QStringLiteral("INSERT INTO kinds VALUES (42, 0.1, '2024-02-29', '2024-02-29 13:45:06', 12.5, 1, 'Gr\u00fc\u00dfe \u20ac', "
                    "340123450000000017)"),
     QStringLiteral("INSERT INTO kinds VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"),
-    QStringLiteral("INSERT INTO kinds VALUES (-7, 2.5e-7, '1999-12-31', '2024-02-29 13:45:06.500', -0.0001, 0, '\u0416', "
+    QStringLiteral("INSERT INTO kinds VALUES (-7, 2.5e-7, '1999-12-31', '2024-02-29 13:45:06.500', -0.0001, 0, '\u0160\u0178', "
                    "-5550000000)"),
 };
 
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, GetDBWizardKinds,
                                            KindCase{"dt", {"2024-02-29T13:45:06", "", "2024-02-29T13:45:06.500"}},
                                            KindCase{"c", {"12.5000", "", "-0.0001"}},
                                            KindCase{"b", {"True", "", "False"}},
-                                           KindCase{"t", {"Gr\xfc\xdf" "e \x80", "", "?"}},
+                                           KindCase{"t", {"Gr\xfc\xdf" "e \x80", "", "\x8a\x9f"}},
                                            KindCase{"g", {"340123450000000017", "", "-5550000000"}}),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.field); });
 
