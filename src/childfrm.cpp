@@ -56,22 +56,19 @@ void CChildFrame::OnClose()
     if (!bLastWindow && pMain != nullptr)
         pMain->EnableDialogBars(TRUE);
 
-    // The texts the bars show for this window, read before the close: closing activates the next window,
-    // whose document then pushes its own texts into the bars.
+    // The histories take the closing document's own texts, read before the close: the bars may hold
+    // stale ones (the tool box writes nothing into them), and closing activates the next window, whose
+    // document then pushes its own texts into the bars.
     std::string strBarCode, strUserField1, strUserField2;
-    if (pMain != nullptr) {
-        strBarCode = pMain->GetBarCodeValueText();
-        strUserField1 = pMain->GetUserField1Text();
-        strUserField2 = pMain->GetUserField2Text();
+    if (auto* pDoc = dynamic_cast<CTavolinDoc*>(GetActiveDocument())) {
+        strBarCode = pDoc->m_LabelSettings.strMsgValue;
+        strUserField1 = pDoc->m_LabelSettings.strUserField1;
+        strUserField2 = pDoc->m_LabelSettings.strUserField2;
     }
 
-    // The framework's close may ask to save and may be cancelled.
+    // The framework's close may ask to save and may be cancelled; the last window's going empties and
+    // disables the bars (DestroyWindow).
     CMDIChildWnd::OnClose();
-
-    // The bars go dark only when the last window has really gone: a cancelled save question leaves the
-    // document open and its bars usable.
-    if (bLastWindow && IsDestroyed() && pMain != nullptr)
-        pMain->EnableDialogBars(FALSE, TRUE);
 
     // Written even when the close was cancelled.
     if (pMain != nullptr) {
@@ -80,6 +77,17 @@ void CChildFrame::OnClose()
         ini.SaveUserField1History(strUserField1);
         ini.SaveUserField2History(strUserField2);
     }
+}
+
+void CChildFrame::DestroyWindow()
+{
+    const bool bWasDestroyed = IsDestroyed();
+    CMDIChildWnd::DestroyWindow();
+    // Whatever closed the last document window -- its close box, File Close, an open that failed -- no
+    // design is left for the bars to show or to take.
+    CMainFrame* pMain = CMainFrame::Get();
+    if (!bWasDestroyed && pMain != nullptr && pMain->GetChildFrames().empty())
+        pMain->ShowNoDesign();
 }
 
 void CChildFrame::ShowRulers(BOOL bShow) { m_wndSplitter.ShowRulers(bShow, TRUE); }

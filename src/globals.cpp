@@ -35,7 +35,8 @@ namespace {
 
 // Reads a decimal integer as the C library's atoi reads one (blanks, a sign, digits), but holds at the
 // ends of the int range instead of overflowing, so that a long run of digits keeps a defined value.
-std::int64_t ReadNumber(const std::string& text)
+// nDigits: how many digits it read.
+std::int64_t ReadNumber(const std::string& text, size_t& nDigits)
 {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
@@ -44,11 +45,13 @@ std::int64_t ReadNumber(const std::string& text)
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     std::int64_t value = 0;
+    const size_t nFirstDigit = i;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
         if (value > std::int64_t(INT_MAX) + 1)
             value = std::int64_t(INT_MAX) + 1;
     }
+    nDigits = i - nFirstDigit;
     value = negative ? -value : value;
     return value > INT_MAX ? INT_MAX : value;
 }
@@ -64,13 +67,25 @@ int IncrementNumberSuffix(std::string& text, int nInc, int nPos)
     std::string strStaticPart = text.substr(0, size_t(nPos));
     std::string strAddPart = text.substr(size_t(nPos));
     // A number at the end of the int range stops growing rather than wrapping round.
-    std::int64_t sum = ReadNumber(strAddPart) + nInc;
+    size_t nDigits = 0;
+    std::int64_t sum = ReadNumber(strAddPart, nDigits) + nInc;
     if (sum > INT_MAX)
         sum = INT_MAX;
     if (sum < INT_MIN)
         sum = INT_MIN;
-    text = strStaticPart + std::to_string(int(sum));
+    text = strStaticPart;
+    AppendNumber(text, sum, nDigits);
     return 1;
+}
+
+void AppendNumber(std::string& text, long long n, size_t nWidth)
+{
+    char digits[24];
+    const char* pEnd = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const size_t nLength = size_t(pEnd - digits);
+    if (n >= 0 && nLength < nWidth)
+        text.append(nWidth - nLength, '0');
+    text.append(digits, nLength);
 }
 
 float SnapZoom(float fZoom)

@@ -17,9 +17,13 @@ class QListWidget;
 // -1 when nStart lies past the end or the text is empty.
 int IsDigitRun(std::string text, int nStart, int nCount);
 
-// Adds nInc to the number that starts at nPos and writes it back without leading zeros; 1, or -1 (text
-// unchanged) when the text is empty or shorter than nPos.
+// Adds nInc to the number that starts at nPos and writes it back as wide as its digits were, padded with
+// zeros ('AB0007' + 1 is 'AB0008'), wider only when it must be; 1, or -1 (text unchanged) when the text is
+// empty or shorter than nPos.
 int IncrementNumberSuffix(std::string& text, int nInc, int nPos);
+// Appends n in "%d" form; a number that is not negative gets leading zeros up to nWidth digits, so that a
+// serial keeps its width ('0999' + 1 is '1000'), while one below zero is written plainly ('-1').
+void AppendNumber(std::string& text, long long n, size_t nWidth);
 
 // One of the six fixed zoom factors.
 float SnapZoom(float fZoom);

@@ -13,6 +13,7 @@
 #include "store/inifile.h"
 #include "tavolindoc.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -198,6 +199,29 @@ void CMainFrame::EnableDialogBars(BOOL bEnable, BOOL bAllControls)
     m_wndField2Bar.EnableControls(bEnable, bAllControls);
     m_wndFontBar.EnableControls(bEnable);
     m_dlgToolBox.EnableControls(bEnable, bAllControls);
+}
+
+void CMainFrame::ShowNoDesign()
+{
+    EnableDialogBars(FALSE, TRUE);
+    m_wndBarCodeBar.m_strMsgValue.clear();
+    m_wndField1Bar.m_strUserField1.clear();
+    m_wndField2Bar.m_strUserField2.clear();
+    m_dlgToolBox.m_LabelSettings.strMsgValue.clear();
+    m_dlgToolBox.m_LabelSettings.strUserField1.clear();
+    m_dlgToolBox.m_LabelSettings.strUserField2.clear();
+    std::vector<QWidget*> windows = DialogBars();
+    windows.push_back(ToolBox());
+    for (QWidget* pWindow : windows)
+        for (QComboBox* pBox : pWindow->findChildren<QComboBox*>()) {
+            // A face that is not installed shows as the placeholder of the face list.
+            pBox->setPlaceholderText(QString());
+            pBox->setCurrentIndex(-1);
+            if (pBox->isEditable())
+                pBox->setEditText(QString());
+        }
+    for (UINT nID : {ID_INDICATOR_LABEL, ID_INDICATOR_UNIT, ID_INDICATOR_ANGLE, ID_INDICATOR_ZOOM, ID_INDICATOR_PAGE})
+        SetPaneText(nID, std::string());
 }
 
 void CMainFrame::EnableValueSources(BOOL bBarCodeEntries, BOOL bUserField2Entries)

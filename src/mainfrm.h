@@ -48,6 +48,9 @@ public:
     // FALSE keeps disabled what values imported from a database make unavailable.
     void EnableDialogBars(BOOL bEnable, BOOL bAllControls = FALSE);
     BOOL AreDialogBarsEnabled() const { return m_bDialogBarsEnabled; }
+    // No document window is left: every control of the bars and the tool box is disabled, their boxes
+    // are empty, and so are the status-bar panes of the design.
+    void ShowNoDesign();
     // The texts the bars last exchanged: the barcode value and the two user texts (Windows-1252).
     std::string GetBarCodeValueText() const { return m_wndBarCodeBar.m_strMsgValue; }
     std::string GetUserField1Text() const { return m_wndField1Bar.m_strUserField1; }

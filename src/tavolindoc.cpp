@@ -17,7 +17,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 
@@ -172,8 +171,9 @@ const std::string* RefusalOf(const ValueRule& rule, const std::string& strValue)
 }
 
 // The running text of label 2, 3, ...: the number that ends the value (its last four characters are
-// digits) counts up, or else a counter is appended to the unchanged value. Label after label the number
-// part is the last sum written out, so the sum itself is carried instead of reading that text back.
+// digits) counts up, as wide as its digits are, or else a counter is appended to the unchanged value.
+// Label after label the number part is the last sum written out, so the sum itself is carried instead of
+// reading that text back.
 class CValueNumbering {
 public:
     CValueNumbering(const std::string& strValue, int nInc)
@@ -184,6 +184,7 @@ public:
             m_bKeep = strValue.empty();
             const size_t nPos = strValue.size() > 4 ? strValue.size() - 4 : 0;
             m_strValue.resize(nPos);
+            m_nWidth = strValue.size() - nPos;
             for (size_t i = nPos; i < strValue.size(); ++i)
                 m_nNumber = m_nNumber * 10 + (strValue[i] - '0');
         }
@@ -194,11 +195,9 @@ public:
     {
         // The number holds at the ends of the int range instead of overflowing.
         m_nNumber = std::clamp(m_nNumber + m_nInc, (long long)INT_MIN, (long long)INT_MAX);
-        char digits[24];
-        char* pEnd = std::to_chars(digits, digits + sizeof digits, m_nNumber).ptr;
         strOut.assign(m_strValue);
         if (!m_bKeep)
-            strOut.append(digits, size_t(pEnd - digits));
+            AppendNumber(strOut, m_nNumber, m_nWidth);
     }
 
 private:
@@ -206,8 +205,9 @@ private:
     int m_nInc;
     bool m_bSuffix;
     bool m_bKeep = false;
-    // The ending number in the suffix form, else the counter.
+    // The ending number in the suffix form with the count of its digits, else the counter (no width).
     long long m_nNumber = 0;
+    size_t m_nWidth = 0;
 };
 
 } // namespace
@@ -225,6 +225,12 @@ BOOL CTavolinDoc::CreateBarCodes(BOOL bSetModified)
     CWaitCursor wait;
     CLabelSettings& s = m_LabelSettings;
 
+    // A list that begins to be used here -- through the Import command, a bar's database item, an opened
+    // file -- writes its marker and its length into the design: the bars and the tool box must show them.
+    const int nQuantityBefore = s.nQuanlity;
+    const bool bMarkersBefore = (!m_bBarCodeFromDB || s.strMsgValue == kFromDataBase) &&
+                                (!m_bUserField2FromDB || s.strUserField2 == kFromDataBase);
+
     if (m_bBarCodeFromDB && m_bUserField2FromDB) {
         if (m_lstBarCodeValues.size() != m_lstUserField2Values.size())
             MessageBox(nullptr,
@@ -241,6 +247,8 @@ BOOL CTavolinDoc::CreateBarCodes(BOOL bSetModified)
         s.nQuanlity = int(m_lstUserField2Values.size());
         s.strUserField2 = kFromDataBase;
     }
+    if (s.nQuanlity != nQuantityBefore || !bMarkersBefore)
+        UpdateBarsFromDoc();
 
     if (s.nQuanlity > kMaxLabels) {
         MessageBox(AfxGetMainWnd(),

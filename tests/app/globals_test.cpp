@@ -31,7 +31,9 @@ TEST(IncrementNumberSuffix, Cases)
 {
     struct Case { const char* text; int inc, pos, result; const char* after; };
     const Case cases[] = {
-        {"AB0007", 1, 2, 1, "AB8"},
+        {"AB0007", 1, 2, 1, "AB0008"}, // as wide as its digits were
+        {"AB0999", 1, 2, 1, "AB1000"},
+        {"AB0001", -3, 2, 1, "AB-2"},  // below zero: "%d" form
         {"123", 5, 0, 1, "128"},
         {"AB9999", 1, 2, 1, "AB10000"},
         {"AB", 3, 2, 1, "AB3"},      // an empty number part counts as 0
@@ -40,7 +42,7 @@ TEST(IncrementNumberSuffix, Cases)
         {"", 1, 0, -1, ""},
         {"Q 12x", 1, 1, 1, "Q13"},   // blanks before the number, digits up to the first non-digit
         {"A2147483647", 1, 1, 1, "A2147483647"},   // the number stops growing at the end of the int range
-        {"A99999999999999999999", 1, 1, 1, "A2147483647"},
+        {"A99999999999999999999", 1, 1, 1, "A00000000002147483647"},
         {"A-2147483648", -1, 1, 1, "A-2147483648"},
         {"AB12", 1, -3, 1, "1"},     // a negative position counts as 0: "AB12" reads as no number, 0 + 1
     };

@@ -1,9 +1,11 @@
 #include "barcode/code39.h"
 #include "barcode/code39ext.h"
 #include "barcode/pdf417.h"
+#include "barcode/symboltype.h"
 #include "mainfrm.h"
 #include "platform/shell.h"
 #include "resource.h"
+#include "support/decode.h"
 #include "support/labelstate.h"
 #include "support/tempinidir.h"
 #include "tavolindoc.h"
@@ -140,33 +142,85 @@ TEST_F(DocumentTest, ASingleLabelCarriesTheSingleLabelPosition)
     }
 }
 
+// The number that ends a value keeps the width of its digits from label to label, padded with zeros, and
+// grows only when it must; a value without a four-digit ending gets a counter. The same rule numbers user
+// text 2. Where the symbology checks the value, each label must also decode, check digit and all.
 TEST_F(DocumentTest, NumberingFromLabelToLabel)
 {
-    struct Case { const char* value; int inc, quantity; Strings expected; };
+    struct Case {
+        const char* value;
+        int inc, quantity;
+        int type;         // the symbology the values are encoded in (23: PDF417, which takes any value)
+        Strings expected; // the labels' values; empty: the design is refused
+        Strings decoded;  // EAN-13: what a reader reads off each label, check digit included
+    };
     const Case cases[] = {
-        {"A0001", 1, 3, {"A0001", "A2", "A3"}},
-        {"1234", 1, 2, {"1234", "1235"}},
-        {"ABC", 1, 3, {"ABC", "ABC1", "ABC2"}},
-        {"ABC", 2, 3, {"ABC", "ABC2", "ABC4"}},
-        {"ABC", 10, 3, {"ABC", "ABC10", "ABC20"}},
-        {"ABC", 0, 3, {"ABC", "ABC", "ABC"}},
-        {"12", 5, 3, {"12", "17", "22"}},          // shorter than four: the whole value is the number
-        {"X0001", -2, 3, {"X0001", "X-1", "X-3"}},
-        {"A2147483647", 1, 3, {"A2147483647", "A2147483648", "A2147483649"}}, // only the last four count
+        {"A0001", 1, 3, 23, {"A0001", "A0002", "A0003"}, {}},
+        {"LOT-0099", 1, 3, 23, {"LOT-0099", "LOT-0100", "LOT-0101"}, {}},
+        {"0999", 1, 2, 23, {"0999", "1000"}, {}},
+        {"9999", 1, 2, 23, {"9999", "10000"}, {}},
+        {"ABC", 10, 3, 23, {"ABC", "ABC10", "ABC20"}, {}},
+        {"HELLO-1", 1, 3, 23, {"HELLO-1", "HELLO-11", "HELLO-12"}, {}}, // no four-digit ending to keep
+        {"X1", -2, 3, 23, {"X1", "X1-2", "X1-4"}, {}},                  // likewise: 'X1' gets a counter
+        {"X0001", -2, 3, 23, {"X0001", "X-1", "X-3"}, {}},              // below zero: "%d", no zeros
+        {"0001", -1, 3, 23, {"0001", "0000", "-1"}, {}},
+        {"1234", 1, 2, 23, {"1234", "1235"}, {}},
+        {"12", 5, 3, 23, {"12", "17", "22"}, {}},                        // shorter than four: all of it
+        {"99", 1, 2, 23, {"99", "100"}, {}},
+        {"A2147483647", 1, 3, 23, {"A2147483647", "A2147483648", "A2147483649"}, {}}, // only the last four
         // A number that would pass the end of the int range holds there.
-        {"A0001", 2000000000, 3, {"A0001", "A2000000001", "A2147483647"}},
-        {"ABC", 2000000000, 3, {"ABC", "ABC2000000000", "ABC2147483647"}},
+        {"A0001", 2000000000, 3, 23, {"A0001", "A2000000001", "A2147483647"}, {}},
+        {"ABC", 2000000000, 3, 23, {"ABC", "ABC2000000000", "ABC2147483647"}, {}},
+        {"400638130001", 1, 3, SYM_EAN13, {"400638130001", "400638130002", "400638130003"},
+         {"4006381300018", "4006381300025", "4006381300032"}},
+        {"400638139998", 1, 2, SYM_EAN13, {"400638139998", "400638139999"}, {"4006381399982", "4006381399999"}},
+        // Growing past four digits changes the length, which UPC-E cannot hold: refused, as before.
+        {"1999998", 1, 3, SYM_UPCE, {}, {}},
     };
     for (const auto& c : cases) {
+        const std::string context = std::string(c.value) + " " + std::to_string(c.inc);
         doc.m_LabelSettings.eSymbo = 23;
+        doc.m_LabelSettings.strMsgValue = "old";
+        doc.m_LabelSettings.nBarCodeInc = 0;
+        doc.m_LabelSettings.nQuanlity = 1;
+        doc.m_LabelSettings.nUserField2Inc = 0;
+        doc.CreateBarCodes(FALSE);
+        boxes.clear();
+
+        doc.m_LabelSettings.eSymbo = c.type;
         doc.m_LabelSettings.strMsgValue = c.value;
         doc.m_LabelSettings.nBarCodeInc = c.inc;
         doc.m_LabelSettings.nQuanlity = c.quantity;
+        doc.CreateBarCodes(FALSE);
+        if (c.expected.empty()) {
+            ASSERT_EQ(boxes.size(), 1u) << context;
+            EXPECT_EQ(boxes[0].strText, "BarCode value contains invalid character(s), which can't be encoded by "
+                                        "'Upc E'. 'Upc E' can only encode 7 number character(s) and its check "
+                                        "digit. Label 3 would carry '19910000'.");
+            EXPECT_EQ(Values(), Strings{"old"}) << context;
+            continue;
+        }
+        EXPECT_TRUE(boxes.empty()) << context;
+        EXPECT_EQ(Values(), c.expected) << context;
+        for (size_t i = 0; i < c.decoded.size() && i < doc.m_BarCodeList.size(); ++i) {
+            const Decoded read = DecodeImage(RenderLabel(*doc.m_BarCodeList[i], CSize(500, 250)),
+                                             ZXing::BarcodeFormat::EAN13);
+            EXPECT_TRUE(read.ok) << context << " label " << i + 1;
+            EXPECT_EQ(read.bytes, c.decoded[i]) << context << " label " << i + 1;
+        }
+    }
+
+    // User text 2 is numbered by the same rule, and never refused.
+    for (const auto& c : cases) {
+        doc.m_LabelSettings.eSymbo = 23;
+        doc.m_LabelSettings.strMsgValue = "v";
+        doc.m_LabelSettings.nBarCodeInc = 0;
         doc.m_LabelSettings.strUserField2 = c.value;
         doc.m_LabelSettings.nUserField2Inc = c.inc;
+        doc.m_LabelSettings.nQuanlity = c.quantity;
         doc.CreateBarCodes(FALSE);
-        EXPECT_EQ(Values(), c.expected) << c.value << " " << c.inc;
-        EXPECT_EQ(UserTexts2(), c.expected) << c.value << " " << c.inc;
+        const Strings expected = c.expected.empty() ? Strings{"1999998", "1999999", "19910000"} : c.expected;
+        EXPECT_EQ(UserTexts2(), expected) << c.value << " " << c.inc;
     }
 }
 
@@ -358,8 +412,6 @@ TEST_F(DocumentTest, NumberedValuesMeetTheRulesOfTheDesignValue)
                                   "check digit. Label 2 would carry '9999999910000'.", {}},
         {9, "999999999998", 1, 3, "'EAN 13/JAN'. 'EAN 13/JAN' can only encode 12 number character(s) and its "
                                   "check digit. Label 3 would carry '9999999910000'.", {}},
-        {9, "590123410001", 1, 2, "'EAN 13/JAN'. 'EAN 13/JAN' can only encode 12 number character(s) and its "
-                                  "check digit. Label 2 would carry '590123412'.", {}},
         {10, "9639999", 1, 2, "'EAN 8'. 'EAN 8' can only encode 7 number character(s) and its check digit. Label 2 "
                               "would carry '96310000'.", {}},
         {3, "03600029999", 1, 2, "'Upc A'. 'Upc A' can only encode 11 number character(s) and its check digit. "
@@ -373,6 +425,7 @@ TEST_F(DocumentTest, NumberedValuesMeetTheRulesOfTheDesignValue)
                                               std::string(77, 'x') + "1'.", {}},
         // Values that stay within the rules.
         {9, "590123412345", 1, 3, "", {"590123412345", "590123412346", "590123412347"}},
+        {9, "590123410001", 1, 2, "", {"590123410001", "590123410002"}}, // the zeros stay
         {8, "0123456", 2, 2, "", {"0123456", "0123458"}},
         {3, "03600029145", 5, 2, "", {"03600029145", "03600029150"}},
         {1, "ABC", 1, 2, "", {"ABC", "ABC1"}},
@@ -501,7 +554,7 @@ TEST_F(DocumentTest, NumberingOfLongEmptyAndDigitValues)
     const Case cases[] = {
         {"", 3, 3, {"", "", ""}}, // an empty value has no number to count
         {"A long value of labels 0099", 1, 3,
-         {"A long value of labels 0099", "A long value of labels 100", "A long value of labels 101"}},
+         {"A long value of labels 0099", "A long value of labels 0100", "A long value of labels 0101"}},
         {"9999", 1, 2, {"9999", "10000"}},
         {"0", -1, 3, {"0", "-1", "-2"}},
         {"12ab", 1, 2, {"12ab", "12ab1"}},

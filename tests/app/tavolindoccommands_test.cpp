@@ -359,6 +359,15 @@ protected:
         return bars;
     }
 
+    // The texts the boxes show, each given by its window and control id.
+    static QStringList Shown(const std::vector<std::pair<CWnd*, int>>& boxes)
+    {
+        QStringList texts;
+        for (const auto& [pWnd, nID] : boxes)
+            texts << qobject_cast<QComboBox*>(pWnd->GetDlgItem(nID))->currentText();
+        return texts;
+    }
+
     std::vector<std::string> UserTexts2() const
     {
         std::vector<std::string> texts;
@@ -382,6 +391,11 @@ TEST_F(ImportCommand, FinishImportsTheValuesAndMarksTheDocument)
     EXPECT_EQ(Values(), (Strings{"111", "222", "333"}));
     EXPECT_EQ(doc->m_LabelSettings.strMsgValue, kFromDataBase);
     EXPECT_TRUE(doc->IsModified());
+    // The bars and the tool box show the list in use: the marker and its length.
+    EXPECT_EQ(Shown({{&app.Frame().m_wndBarCodeBar, 1004}, {&app.Frame().m_dlgToolBox, 1001}}),
+              (QStringList{"*From DataBase*", "*From DataBase*"}));
+    EXPECT_EQ(Shown({{&app.Frame().m_wndBarCodeBar, 1003}, {&app.Frame().m_dlgToolBox, 1003}}),
+              (QStringList{"3", "3"}));
 }
 
 TEST_F(ImportCommand, UserTextTwoTakesTheTextsInListOrder)
@@ -392,6 +406,12 @@ TEST_F(ImportCommand, UserTextTwoTakesTheTextsInListOrder)
     EXPECT_EQ(UserTexts2(), (Strings{"first", "second", "third"}));
     EXPECT_EQ(Values(), (Strings{"TYPED", "TYPED", "TYPED"}));
     EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Shown({{&app.Frame().m_wndField2Bar, 1008}, {&app.Frame().m_dlgToolBox, 1005}}),
+              (QStringList{"*From DataBase*", "*From DataBase*"}));
+    EXPECT_EQ(Shown({{&app.Frame().m_wndBarCodeBar, 1004}, {&app.Frame().m_dlgToolBox, 1001}}),
+              (QStringList{"TYPED", "TYPED"}));
+    EXPECT_EQ(Shown({{&app.Frame().m_wndBarCodeBar, 1003}, {&app.Frame().m_dlgToolBox, 1003}}),
+              (QStringList{"3", "3"}));
 }
 
 // A list given up by typing a value must not come back when a later import is cancelled.

@@ -1,9 +1,11 @@
 #include "support/designwindows.h"
 
 #include "dialog/getdbwizardsheet.h"
+#include "childfrm.h"
 #include "mainfrm.h"
 #include "platform/codepage.h"
 #include "platform/datalink.h"
+#include "store/inifile.h"
 #include "store/paperdatabase.h"
 #include "support/datalinkform.h"
 #include "support/whenmodal.h"
@@ -190,6 +192,26 @@ void DesignWindowsTest::ExpectEnterAddsNoItem(QComboBox* pBox)
     EXPECT_EQ(pBox->count(), nItems) << strName;
     EXPECT_EQ(counter.nRebuilds, 0) << strName;
     EXPECT_TRUE(pBox->currentText().endsWith("1")) << strName;
+}
+
+void DesignWindowsTest::CloseWithTheCloseBox()
+{
+    doc->RemoveView(&counter);
+    doc = nullptr;
+    app.answer = IDNO;
+    app.ActiveChildFrame()->close();
+    app.Settle();
+    EXPECT_EQ(app.ActiveChildFrame(), nullptr);
+}
+
+std::vector<Strings> DesignWindowsTest::Histories()
+{
+    CIniFile ini;
+    std::vector<Strings> histories(3);
+    ini.LoadBarCodeHistory(histories[0]);
+    ini.LoadUserField1History(histories[1]);
+    ini.LoadUserField2History(histories[2]);
+    return histories;
 }
 
 Strings DesignWindowsTest::Values() const

@@ -88,6 +88,12 @@ protected:
     // A "1" typed into the box, then Return and Enter: no item added, nothing rebuilt, the text kept.
     void ExpectEnterAddsNoItem(QComboBox* pBox);
 
+    // The document's window closed through its close box, answering No to a save question; the document
+    // is gone afterwards.
+    void CloseWithTheCloseBox();
+    // The three value histories of the settings file: barcode values, user texts 1 and 2.
+    static std::vector<Strings> Histories();
+
     // The values and user texts 2 of the labels on the sheet.
     Strings Values() const;
     Strings UserTexts2() const;

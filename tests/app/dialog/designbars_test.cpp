@@ -8,6 +8,10 @@
 #include "dialog/field2dlg.h"
 #include "dialog/fontdlg.h"
 #include "dialog/paperrebardlg.h"
+#include "dialog/toolboxdlg.h"
+#include "framework/doctemplate.h"
+#include "framework/winapp.h"
+#include "barcode/symboltype.h"
 #include "framework/view.h"
 #include "labelsettings.h"
 #include "mainfrm.h"
@@ -19,6 +23,7 @@
 #include "store/paperdatabase.h"
 #include "support/appharness.h"
 #include "support/designwindows.h"
+#include "tavolin.h"
 #include "tavolindoc.h"
 
 #include <QAbstractItemView>
@@ -27,8 +32,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -224,7 +232,7 @@ TEST_F(DesignBars, EachUserActionAppliesToTheDocumentOnce)
         {"+1 chosen", same, [&] { ChooseItem(Box(BarCode(), 1005), "+1"); },
          [&] {
              EXPECT_EQ(doc->m_LabelSettings.nBarCodeInc, 1);
-             EXPECT_EQ(Values(), (Strings{"A0001", "A2", "A3"}));
+             EXPECT_EQ(Values(), (Strings{"A0001", "A0002", "A0003"}));
          }, 1},
         {"- typed alone", [](CLabelSettings& s) { s.nBarCodeInc = 5; }, [&] { Retype(Box(BarCode(), 1005), "-"); },
          [&] { EXPECT_EQ(doc->m_LabelSettings.nBarCodeInc, 0); }, 1},
@@ -529,6 +537,11 @@ TEST_F(FromDataBase, WithNoDocumentTheItemPutsThePreviousTextBackAndNothingElse)
     app.Settle();
     ASSERT_EQ(app.ActiveDocument(), nullptr);
     doc = nullptr;
+    // The last window's close leaves the bars disabled and empty; should anything enable them while they
+    // hold texts, the handlers still find no document to change.
+    app.Frame().EnableDialogBars(TRUE, TRUE);
+    BarCode().SetBarcodeInfo(TRUE, "A0001", 0, 3);
+    Field2().SetUserField2("second", 0);
     {
         NoModalWindow noModal;
         ChooseItem(Box(BarCode(), 1004), "*From DataBase*");
@@ -629,19 +642,105 @@ TEST_F(DesignBars, TheValueHistoriesTakeTheBarsTextsWhenTheWindowCloses)
     Type(Box(BarCode(), 1004), "7");
     Type(Box(Field1(), 1000), "8");
     Type(Box(Field2(), 1008), "9");
+    CloseWithTheCloseBox();
+    EXPECT_EQ(Histories(), (std::vector<Strings>{{"A00017"}, {"first8"}, {"second9"}}));
+}
+
+// Numbering keeps the width of the number, so an EAN-13 value typed digit by digit into a numbered design
+// is never refused on the way: every prefix numbers to values of its own length.
+TEST_F(DesignBars, AnEan13ValueTypedDigitByDigitIntoANumberedDesignShowsNoMessage)
+{
+    CLabelSettings design = Design();
+    design.eSymbo = SYM_EAN13;
+    design.strMsgValue = "";
+    design.nBarCodeInc = 1;
+    design.nQuanlity = 3;
+    Open(design);
+    ASSERT_TRUE(app.Boxes().empty());
+    {
+        NoModalWindow noModal;
+        QComboBox* pValue = Box(BarCode(), 1004);
+        for (QChar digit : QStringLiteral("400638130001")) {
+            Type(pValue, QString(digit));
+            ASSERT_TRUE(app.Boxes().empty()) << "after " << pValue->currentText().toStdString() << ": "
+                                             << app.Boxes()[0].strText;
+        }
+        EXPECT_EQ(pValue->currentText(), "400638130001");
+    }
+    EXPECT_EQ(counter.nRebuilds, 12);
+    EXPECT_EQ(Values(), (Strings{"400638130001", "400638130002", "400638130003"}));
+}
+
+// However the last document window goes, no design is left: every control of the bars and the tool box
+// is disabled and shows nothing, and so do the design's status-bar panes. Another window that stays keeps
+// them as they were.
+TEST_F(DesignBars, ClosingTheLastDocumentLeavesEveryControlDisabledAndEmpty)
+{
+    QTemporaryDir folder;
+    const QString strForeign = folder.filePath("foreign.qlb");
+    {
+        QFile file(strForeign);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a label design, only text");
+    }
+    struct Route {
+        const char* what;
+        std::function<void()> close;
+    };
+    const Route routes[] = {
+        {"the close box", [&] { app.ActiveChildFrame()->close(); }},
+        {"File Close", [&] { app.Frame().GetCommandAction(ID_FILE_CLOSE)->trigger(); }},
+        {"a failed open with no other document",
+         [&] {
+             app.Frame().GetCommandAction(ID_FILE_CLOSE)->trigger();
+             app.Settle();
+             ASSERT_EQ(app.App().GetOpenDocumentCount(), 0);
+             EXPECT_EQ(app.App().GetDocTemplates().front()->OpenDocumentFile(strForeign), nullptr);
+         }},
+    };
     doc->RemoveView(&counter);
     doc = nullptr;
-    app.answer = IDNO;
+    app.Frame().GetCommandAction(ID_FILE_CLOSE)->trigger(); // the fixture's document
+    CToolBoxDlg& tool = app.Frame().m_dlgToolBox;
+    const std::vector<QWidget*> windows = {&Paper(), &BarCode(), &Field1(), &Field2(), &Font(), &tool};
+    for (const Route& route : routes) {
+        Open(Design());
+        doc->RemoveView(&counter);
+        doc = nullptr;
+        app.Frame().EnableDialogBars(TRUE);
+        route.close();
+        app.Settle();
+        ASSERT_EQ(app.App().GetOpenDocumentCount(), 0) << route.what;
+
+        int nControls = 0;
+        for (QWidget* pWnd : windows)
+            for (QWidget* pControl : pWnd->findChildren<QWidget*>(QRegularExpression("^IDC_"))) {
+                ++nControls;
+                const std::string strName = pControl->objectName().toStdString();
+                EXPECT_FALSE(pControl->isEnabled()) << route.what << ": " << strName;
+                if (auto* pBox = qobject_cast<QComboBox*>(pControl)) {
+                    EXPECT_EQ(pBox->currentText(), QString()) << route.what << ": " << strName;
+                    EXPECT_EQ(pBox->placeholderText(), QString()) << route.what << ": " << strName;
+                }
+            }
+        EXPECT_EQ(nControls, 2 + 4 + 1 + 2 + 7 + 15) << route.what;
+        for (UINT nID : {ID_INDICATOR_LABEL, ID_INDICATOR_UNIT, ID_INDICATOR_ANGLE, ID_INDICATOR_ZOOM, ID_INDICATOR_PAGE})
+            EXPECT_EQ(app.Frame().GetPaneText(nID), "") << route.what << ": pane " << nID;
+    }
+    EXPECT_EQ(app.Boxes().size(), 1u) << "the failed open's own message";
+
+    // A close cancelled at the save question leaves the bars as they were.
+    Open(Design());
+    doc->SetModifiedFlag();
+    app.answer = IDCANCEL;
     app.ActiveChildFrame()->close();
     app.Settle();
-    CIniFile ini;
-    Strings history;
-    ini.LoadBarCodeHistory(history);
-    EXPECT_EQ(history, Strings{"A00017"});
-    ini.LoadUserField1History(history);
-    EXPECT_EQ(history, Strings{"first8"});
-    ini.LoadUserField2History(history);
-    EXPECT_EQ(history, Strings{"second9"});
+    ASSERT_EQ(app.ActiveDocument(), doc);
+    EXPECT_TRUE(Enabled(BarCode(), 1004));
+    EXPECT_EQ(Box(BarCode(), 1004)->currentText(), "A0001");
+    EXPECT_EQ(Box(tool, 1005)->currentText(), "second");
+    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE).rfind("Page: 1/", 0), 0u);
+    doc->SetModifiedFlag(FALSE);
 }
 
 } // namespace

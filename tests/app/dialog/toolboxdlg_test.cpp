@@ -543,6 +543,18 @@ TEST_F(ToolBox, DisablingTheBarsDisablesEveryControlOfTheToolBox)
         }
 }
 
+// What is typed in the tool box is the document's design, so the close box adds it to the histories,
+// whatever the hidden bars last showed.
+TEST_F(ToolBox, TheCloseBoxAddsTheTypedValueAndUserTextsToTheHistories)
+{
+    Retype(Box(1001), "TBX1");
+    Retype(Box(1004), "Tool text one");
+    Retype(Box(1005), "Tool text two");
+    ASSERT_EQ(doc->m_LabelSettings.strMsgValue, "TBX1");
+    CloseWithTheCloseBox();
+    EXPECT_EQ(Histories(), (std::vector<Strings>{{"TBX1"}, {"Tool text one"}, {"Tool text two"}}));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Values from a database column
 
@@ -678,6 +690,10 @@ TEST_F(ToolBoxFromDataBase, WithNoDocumentTheItemPutsThePreviousTextBackAndNothi
     app.Settle();
     ASSERT_EQ(app.ActiveDocument(), nullptr);
     doc = nullptr;
+    // The last window's close leaves the tool box disabled and empty; should anything enable it while it
+    // holds a design, the handlers still find no document to change.
+    app.Frame().EnableDialogBars(TRUE, TRUE);
+    Tool().SetDesignInfo(Design());
     {
         NoModalWindow noModal;
         ChooseItem(Box(1001), "*From DataBase*");
