@@ -2,6 +2,8 @@
 
 #include "barcode/symboltype.h"
 #include "platform/codepage.h"
+#include "platform/shell.h"
+#include "resource.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -86,6 +88,23 @@ void AppendNumber(std::string& text, long long n, size_t nWidth)
     if (n >= 0 && nLength < nWidth)
         text.append(nWidth - nLength, '0');
     text.append(digits, nLength);
+}
+
+QString NonAnsiMessage(const QString& strCharacter)
+{
+    return QStringLiteral("The character \u201C%1\u201D can't be kept: a text can only hold the characters of "
+                          "Windows-1252.")
+        .arg(strCharacter);
+}
+
+BOOL RefuseNonAnsiText(QWidget* pOwner, const QString& strText)
+{
+    const qsizetype i = FirstNonAnsi(strText);
+    if (i < 0)
+        return FALSE;
+    MessageBoxW(pOwner, NonAnsiMessage(NonAnsiCharacterAt(strText, i)), FromAnsi(kAppTitle),
+                MB_OK | MB_ICONINFORMATION);
+    return TRUE;
 }
 
 float SnapZoom(float fZoom)

@@ -1,6 +1,8 @@
 #pragma once
 // Free functions shared by the document, the dialogs and the dialog bars.
 
+#include "platform/wintypes.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -12,6 +14,7 @@
 
 class QComboBox;
 class QListWidget;
+class QWidget;
 
 // 1 when the run of nCount characters from nStart (0: to the end) is all decimal digits, 0 when it is not,
 // -1 when nStart lies past the end or the text is empty.
@@ -24,6 +27,12 @@ int IncrementNumberSuffix(std::string& text, int nInc, int nPos);
 // Appends n in "%d" form; a number that is not negative gets leading zeros up to nWidth digits, so that a
 // serial keeps its width ('0999' + 1 is '1000'), while one below zero is written plainly ('-1').
 void AppendNumber(std::string& text, long long n, size_t nWidth);
+
+// A text that Windows-1252 cannot hold whole is refused where it is entered, rather than kept with '?':
+// the message names the first character it cannot hold. TRUE, after the message (owned by pOwner), when
+// strText holds such a character.
+BOOL RefuseNonAnsiText(QWidget* pOwner, const QString& strText);
+QString NonAnsiMessage(const QString& strCharacter);
 
 // One of the six fixed zoom factors.
 float SnapZoom(float fZoom);

@@ -220,8 +220,6 @@ void CMainFrame::ShowNoDesign()
             if (pBox->isEditable())
                 pBox->setEditText(QString());
         }
-    for (UINT nID : {ID_INDICATOR_LABEL, ID_INDICATOR_UNIT, ID_INDICATOR_ANGLE, ID_INDICATOR_ZOOM, ID_INDICATOR_PAGE})
-        SetPaneText(nID, std::string());
 }
 
 void CMainFrame::EnableValueSources(BOOL bBarCodeEntries, BOOL bUserField2Entries)

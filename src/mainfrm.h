@@ -48,8 +48,8 @@ public:
     // FALSE keeps disabled what values imported from a database make unavailable.
     void EnableDialogBars(BOOL bEnable, BOOL bAllControls = FALSE);
     BOOL AreDialogBarsEnabled() const { return m_bDialogBarsEnabled; }
-    // No document window is left: every control of the bars and the tool box is disabled, their boxes
-    // are empty, and so are the status-bar panes of the design.
+    // No document window is left: every control of the bars and the tool box is disabled and their boxes
+    // are empty (the status bar keeps what the last document wrote).
     void ShowNoDesign();
     // The texts the bars last exchanged: the barcode value and the two user texts (Windows-1252).
     std::string GetBarCodeValueText() const { return m_wndBarCodeBar.m_strMsgValue; }

@@ -120,6 +120,8 @@ void CBarCodeDlg::ApplyToDocument()
 
 void CBarCodeDlg::OnChangeBarcode()
 {
+    if (RefuseTypedText(m_cbValue, m_strMsgValue))
+        return;
     UpdateData(TRUE);
     CFromDataBase::EndImport(CFromDataBase::BarCodeValues);
     ApplyToDocument();

@@ -1,6 +1,8 @@
 #include "dialog/barexchange.h"
 
 #include "framework/dataexchange.h"
+#include "framework/mainwnd.h"
+#include "globals.h"
 #include "platform/codepage.h"
 #include "share/fontcombobox.h"
 
@@ -8,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -123,6 +126,21 @@ void DDX_ComboText(CDataExchange* pDX, int nIDC, std::string& value)
     pBox->setCurrentIndex(-1);
     pBox->setEditText(FromAnsi(value));
     ShowFromStart(pBox);
+}
+
+BOOL RefuseTypedText(QComboBox* pBox, const std::string& strKept)
+{
+    QLineEdit* pEdit = pBox->lineEdit();
+    if (pEdit == nullptr)
+        return FALSE;
+    const QString strTyped = pEdit->text();
+    const int nCursor = pEdit->cursorPosition();
+    if (!RefuseNonAnsiText(AfxGetMainWnd(), strTyped))
+        return FALSE;
+    const QString strText = FromAnsi(strKept);
+    pEdit->setText(strText);
+    pEdit->setCursorPosition(std::clamp(nCursor - int(strTyped.size() - strText.size()), 0, int(strText.size())));
+    return TRUE;
 }
 
 void ReselectItem(QComboBox* pBox)

@@ -40,6 +40,11 @@ void DDX_AlignButtons(CDataExchange* pDX, int nIDLeft, int nIDCenter, int& value
 // saving reads it.
 void DDX_ComboText(CDataExchange* pDX, int nIDC, std::string& value);
 
+// What the user just typed or pasted into an editable box holds a character that Windows-1252 cannot
+// keep: after the message naming it, the box shows strKept again with the cursor where the edit began.
+// FALSE when the box's text can be kept.
+BOOL RefuseTypedText(QComboBox* pBox, const std::string& strKept);
+
 // The edit part shows the chosen item's text.
 void ReselectItem(QComboBox* pBox);
 // Puts a text back into a box: the first item of that whole text (letter case aside) is selected, else

@@ -74,6 +74,8 @@ void CField1Dlg::OnSelchangeUserField1()
 
 void CField1Dlg::OnEditupdateUserField1()
 {
+    if (RefuseTypedText(m_cbUserField1, m_strUserField1))
+        return;
     UpdateData(TRUE);
     ApplyToDocument();
 }

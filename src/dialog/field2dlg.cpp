@@ -98,6 +98,8 @@ void CField2Dlg::OnSelchangeUserField2()
 
 void CField2Dlg::OnEditupdateUserField2()
 {
+    if (RefuseTypedText(m_cbUserField2, m_strUserField2))
+        return;
     UpdateData(TRUE);
     CFromDataBase::EndImport(CFromDataBase::UserField2Texts);
     ApplyToDocument();

@@ -128,6 +128,21 @@ void CPaperPageDlg::Refuse(const char* pszMessage, QWidget* pControl)
     GotoDlgCtrl(pControl);
 }
 
+BOOL CPaperPageDlg::CheckTexts()
+{
+    const std::pair<QWidget*, QString> texts[] = {
+        {m_cbBrand, m_cbBrand->currentText()},
+        {m_edtLabelName, m_edtLabelName->text()},
+        {m_edtType, m_edtType->text()},
+    };
+    for (const auto& [pControl, strText] : texts)
+        if (RefuseNonAnsiText(this, strText)) {
+            GotoDlgCtrl(pControl);
+            return FALSE;
+        }
+    return TRUE;
+}
+
 BOOL CPaperPageDlg::CheckRanges()
 {
     struct Range {
@@ -156,7 +171,7 @@ BOOL CPaperPageDlg::CheckRanges()
 
 void CPaperPageDlg::OnOK()
 {
-    if (!UpdateData(TRUE) || !CheckRanges())
+    if (!CheckTexts() || !UpdateData(TRUE) || !CheckRanges())
         return;
 
     const BOOL bInch = CAppOptions::Get().GetUserInch();

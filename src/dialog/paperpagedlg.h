@@ -83,6 +83,8 @@ protected:
     virtual void StoreLabel(CLabelStock& label) = 0;
 
 private:
+    // FALSE, after the message, for a brand, name or type that Windows-1252 cannot hold.
+    BOOL CheckTexts();
     // FALSE, after the message, for an entry outside what a label stock can hold.
     BOOL CheckRanges();
     // The line of the page size chosen: the selected one, or in a box with an edit the line whose text

@@ -224,6 +224,8 @@ void CToolBoxDlg::OnSelchangeValue()
 
 void CToolBoxDlg::OnEditupdateValue()
 {
+    if (RefuseTypedText(m_cbValue, m_LabelSettings.strMsgValue))
+        return;
     CFromDataBase::EndImport(CFromDataBase::BarCodeValues);
     ApplyToDocument();
 }
@@ -242,7 +244,12 @@ void CToolBoxDlg::OnSelchangeUserField1()
     ApplyToDocument();
 }
 
-void CToolBoxDlg::OnEditupdateUserField1() { ApplyToDocument(); }
+void CToolBoxDlg::OnEditupdateUserField1()
+{
+    if (RefuseTypedText(m_cbUserField1, m_LabelSettings.strUserField1))
+        return;
+    ApplyToDocument();
+}
 
 void CToolBoxDlg::OnSelchangeUserField2()
 {
@@ -256,6 +263,8 @@ void CToolBoxDlg::OnSelchangeUserField2()
 
 void CToolBoxDlg::OnEditupdateUserField2()
 {
+    if (RefuseTypedText(m_cbUserField2, m_LabelSettings.strUserField2))
+        return;
     CFromDataBase::EndImport(CFromDataBase::UserField2Texts);
     ApplyToDocument();
 }

@@ -31,13 +31,18 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 
 int MessageBox(QWidget* pOwner, const std::string& strText, const std::string& strCaption, UINT nType)
 {
+    return MessageBoxW(pOwner, FromAnsi(strText), FromAnsi(strCaption), nType);
+}
+
+int MessageBoxW(QWidget* pOwner, const QString& text, const QString& caption, UINT nType)
+{
     if (Handler())
-        return Handler()(MessageBoxCall{pOwner, strText, strCaption, nType});
+        return Handler()(MessageBoxCall{pOwner, ToAnsi(text), ToAnsi(caption), nType, text});
 
     QMessageBox box(pOwner);
-    box.setWindowTitle(FromAnsi(strCaption));
+    box.setWindowTitle(caption);
     // Windows breaks lines at "\r\n"; Qt wants "\n" alone.
-    box.setText(FromAnsi(strText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     switch (nType & 0xF0) {
     case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;

@@ -4,6 +4,8 @@
 
 #include "platform/wintypes.h"
 
+#include <QString>
+
 #include <functional>
 #include <string>
 
@@ -25,13 +27,17 @@ constexpr int IDNO = 7;
 
 struct MessageBoxCall {
     QWidget* pOwner;      // null: no owner window
-    std::string strText;  // Windows-1252
+    std::string strText;  // Windows-1252 ('?' for a character it cannot hold)
     std::string strCaption;
     UINT nType;
+    QString text;         // the text as shown, every character of it
 };
 
 // Shows a modal message box and answers the button pressed.
 int MessageBox(QWidget* pOwner, const std::string& strText, const std::string& strCaption, UINT nType);
+// The same for texts that may hold characters Windows-1252 cannot, such as a message that names a character
+// refused for that reason (as Windows has MessageBoxW beside its code-page MessageBox).
+int MessageBoxW(QWidget* pOwner, const QString& text, const QString& caption, UINT nType);
 
 // Replaces the message box by a function (tests answer and record the boxes); an empty function brings the
 // real box back. Answers the previous handler.

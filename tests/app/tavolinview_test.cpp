@@ -320,7 +320,7 @@ TEST_F(SheetView, OnEveryGappedStockOfTheCatalogueEveryLabelsInkLiesInsideItsLab
 struct DecodeCase {
     int eSymbo;
     const char* pszValue;
-    const char* pszPrefix; // the value of label i is the prefix followed by i (numbering from 1)
+    const char* pszPrefix; // the value of label i is the prefix followed by i in four digits (from 1)
     ZXing::BarcodeFormat format;
 };
 
@@ -350,7 +350,8 @@ TEST_F(SheetView, EveryLabelOnTheScreenAtTwoHundredPercentDecodes)
             if (!client.contains(cell))
                 continue;
             const Decoded d = DecodeImage(window.copy(cell), c.format);
-            const std::string expected = i == 0 ? c.pszValue : c.pszPrefix + std::to_string(i + 1);
+            const std::string strNumber = std::to_string(i + 1);
+            const std::string expected = c.pszPrefix + std::string(4 - strNumber.size(), '0') + strNumber;
             EXPECT_TRUE(d.ok) << "label " << i + 1;
             EXPECT_EQ(d.bytes, expected) << "label " << i + 1;
             ++nRead;

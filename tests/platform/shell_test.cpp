@@ -19,6 +19,26 @@ TEST(MessageBox, AHandlerAnswersInsteadOfTheBox)
     EXPECT_EQ(calls[0].nType, MB_OKCANCEL | MB_ICONINFORMATION);
 }
 
+// A text the code page cannot hold reaches the handler whole, beside its code-page form; a code-page text
+// arrives with the characters it stands for.
+TEST(MessageBox, TheHandlerSeesTheWholeText)
+{
+    std::vector<MessageBoxCall> calls;
+    MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxCall& call) {
+        calls.push_back(call);
+        return IDOK;
+    });
+    MessageBoxW(nullptr, QStringLiteral("\u201C\u0416\u201D and \u20AC"), QStringLiteral("Pelmora"), MB_OK);
+    MessageBox(nullptr, "\x93\x80\x94", "caption", MB_OK);
+    SetMessageBoxHandler(std::move(previous));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].text, QStringLiteral("\u201C\u0416\u201D and \u20AC"));
+    EXPECT_EQ(calls[0].strText, "\x93?\x94 and \x80");
+    EXPECT_EQ(calls[0].strCaption, "Pelmora");
+    EXPECT_EQ(calls[1].text, QStringLiteral("\u201C\u20AC\u201D"));
+    EXPECT_EQ(calls[1].strText, "\x93\x80\x94");
+}
+
 TEST(CWaitCursor, ShowsTheWaitCursorForItsLifeOnly)
 {
     ASSERT_EQ(QApplication::overrideCursor(), nullptr);

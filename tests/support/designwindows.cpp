@@ -8,6 +8,8 @@
 #include "store/inifile.h"
 #include "store/paperdatabase.h"
 #include "support/datalinkform.h"
+#include "support/messagerecorder.h"
+#include "support/typing.h"
 #include "support/whenmodal.h"
 #include "support/wizarddriver.h"
 #include "tavolindoc.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <map>
@@ -91,7 +94,7 @@ void Type(QComboBox* pBox, const QString& strText)
 {
     pBox->setFocus();
     QTest::keyClick(pBox, Qt::Key_End);
-    QTest::keyClicks(pBox, strText);
+    TypeText(pBox, strText);
 }
 
 void Clear(QComboBox* pBox)
@@ -192,6 +195,43 @@ void DesignWindowsTest::ExpectEnterAddsNoItem(QComboBox* pBox)
     EXPECT_EQ(pBox->count(), nItems) << strName;
     EXPECT_EQ(counter.nRebuilds, 0) << strName;
     EXPECT_TRUE(pBox->currentText().endsWith("1")) << strName;
+}
+
+void DesignWindowsTest::ExpectNonAnsiRefused(QComboBox* pBox, const std::function<std::string()>& designText)
+{
+    const std::string strName = pBox->objectName().toStdString();
+    const QString strShown = pBox->currentText();
+    const std::string strDesign = designText();
+    ASSERT_EQ(FromAnsi(strDesign), strShown) << strName;
+    for (const QString& strCharacter : kNonAnsiCharacters) {
+        const size_t nBoxes = app.Boxes().size();
+        counter.nRebuilds = 0;
+        Type(pBox, QStringLiteral("x") + strCharacter);
+        ASSERT_EQ(app.Boxes().size(), nBoxes + 1) << strName;
+        EXPECT_EQ(app.Boxes().back().text, NonAnsiRefusal(strCharacter)) << strName;
+        EXPECT_EQ(app.Boxes().back().strCaption, "Pelmora");
+        EXPECT_EQ(app.Boxes().back().nType, MB_OK | MB_ICONINFORMATION);
+        // The 'x' typed before the character was kept; the character itself is not.
+        EXPECT_EQ(pBox->currentText(), strShown + "x") << strName;
+        EXPECT_EQ(FromAnsi(designText()), strShown + "x") << strName;
+        EXPECT_EQ(counter.nRebuilds, 1) << strName << ": the 'x' alone";
+        EXPECT_EQ(pBox->lineEdit()->cursorPosition(), pBox->currentText().size()) << strName;
+        QTest::keyClick(pBox, Qt::Key_Backspace);
+        ASSERT_EQ(FromAnsi(designText()), strShown) << strName;
+    }
+    // Pasted over the whole text, the same.
+    const size_t nBoxes = app.Boxes().size();
+    counter.nRebuilds = 0;
+    Paste(pBox, QStringLiteral("pasted ") + kNonAnsiCharacters.back());
+    ASSERT_EQ(app.Boxes().size(), nBoxes + 1) << strName;
+    EXPECT_EQ(app.Boxes().back().text, NonAnsiRefusal(kNonAnsiCharacters.back())) << strName;
+    EXPECT_EQ(pBox->currentText(), strShown) << strName;
+    EXPECT_EQ(designText(), strDesign) << strName;
+    EXPECT_EQ(counter.nRebuilds, 0) << strName;
+
+    Type(pBox, kAnsiOutsideAscii);
+    EXPECT_EQ(app.Boxes().size(), nBoxes + 1) << strName;
+    EXPECT_EQ(designText(), strDesign + "\xFC\x80\x93\x94") << strName;
 }
 
 void DesignWindowsTest::CloseWithTheCloseBox()

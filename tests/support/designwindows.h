@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,12 @@ protected:
     void CloseWithTheCloseBox();
     // The three value histories of the settings file: barcode values, user texts 1 and 2.
     static std::vector<Strings> Histories();
+
+    // Each character Windows-1252 cannot hold (kNonAnsiCharacters), typed at the end of what the box
+    // shows, is refused with the message that names it: the box shows its text again, the design's text
+    // (read by designText) stays as it was, and nothing is rebuilt. Characters it holds (ü, €, “ ”) are
+    // then typed and kept, as Windows-1252 bytes.
+    void ExpectNonAnsiRefused(QComboBox* pBox, const std::function<std::string()>& designText);
 
     // The values and user texts 2 of the labels on the sheet.
     Strings Values() const;

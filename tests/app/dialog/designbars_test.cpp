@@ -646,6 +646,16 @@ TEST_F(DesignBars, TheValueHistoriesTakeTheBarsTextsWhenTheWindowCloses)
     EXPECT_EQ(Histories(), (std::vector<Strings>{{"A00017"}, {"first8"}, {"second9"}}));
 }
 
+// Windows-1252 is what the design keeps: a character outside it is refused where it is typed.
+TEST_F(DesignBars, TextsTheCodePageCannotHoldAreRefusedWhereTheyAreTyped)
+{
+    CLabelSettings& s = doc->m_LabelSettings;
+    ExpectNonAnsiRefused(Box(BarCode(), 1004), [&] { return s.strMsgValue; });
+    ExpectNonAnsiRefused(Box(Field1(), 1000), [&] { return s.strUserField1; });
+    ExpectNonAnsiRefused(Box(Field2(), 1008), [&] { return s.strUserField2; });
+    EXPECT_EQ(doc->m_BarCodeList.front()->strUserField2, "second\xFC\x80\x93\x94");
+}
+
 // Numbering keeps the width of the number, so an EAN-13 value typed digit by digit into a numbered design
 // is never refused on the way: every prefix numbers to values of its own length.
 TEST_F(DesignBars, AnEan13ValueTypedDigitByDigitIntoANumberedDesignShowsNoMessage)
@@ -672,8 +682,7 @@ TEST_F(DesignBars, AnEan13ValueTypedDigitByDigitIntoANumberedDesignShowsNoMessag
 }
 
 // However the last document window goes, no design is left: every control of the bars and the tool box
-// is disabled and shows nothing, and so do the design's status-bar panes. Another window that stays keeps
-// them as they were.
+// is disabled and shows nothing. A window that stays keeps them as they were.
 TEST_F(DesignBars, ClosingTheLastDocumentLeavesEveryControlDisabledAndEmpty)
 {
     QTemporaryDir folder;
@@ -724,8 +733,6 @@ TEST_F(DesignBars, ClosingTheLastDocumentLeavesEveryControlDisabledAndEmpty)
                 }
             }
         EXPECT_EQ(nControls, 2 + 4 + 1 + 2 + 7 + 15) << route.what;
-        for (UINT nID : {ID_INDICATOR_LABEL, ID_INDICATOR_UNIT, ID_INDICATOR_ANGLE, ID_INDICATOR_ZOOM, ID_INDICATOR_PAGE})
-            EXPECT_EQ(app.Frame().GetPaneText(nID), "") << route.what << ": pane " << nID;
     }
     EXPECT_EQ(app.Boxes().size(), 1u) << "the failed open's own message";
 
@@ -739,7 +746,6 @@ TEST_F(DesignBars, ClosingTheLastDocumentLeavesEveryControlDisabledAndEmpty)
     EXPECT_TRUE(Enabled(BarCode(), 1004));
     EXPECT_EQ(Box(BarCode(), 1004)->currentText(), "A0001");
     EXPECT_EQ(Box(tool, 1005)->currentText(), "second");
-    EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE).rfind("Page: 1/", 0), 0u);
     doc->SetModifiedFlag(FALSE);
 }
 

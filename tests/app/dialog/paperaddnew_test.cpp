@@ -171,6 +171,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "The value of (Height * Down Num + Top Margin) can't large than the page's height."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A name or type that Windows-1252 cannot hold is refused at OK with the message naming the character, the
+// field it is in takes the focus, and nothing is added; characters it holds are stored as typed. (The
+// brand is a list of the catalogue's brands, which hold only Windows-1252 already.)
+TEST_F(NewPage, ANameOrTypeTheCodePageCannotHoldIsRefused)
+{
+    UnitOption unit(TRUE);
+    for (const int nID : {1061, 1068})
+        for (const QString& strCharacter : kNonAnsiCharacters) {
+            MessageRecorder recorder;
+            Run([&](CPaperAddnew* p) {
+                Enter(p, {"Name", "0.5", "0.2", "1", "2", "10", "3", "Address"});
+                TypeInto(p, nID, QStringLiteral("Text ") + strCharacter);
+                Click(p, IDOK);
+                EXPECT_TRUE(p->isVisible());
+                ASSERT_EQ(recorder.Boxes().size(), 1u) << nID;
+                EXPECT_EQ(recorder.Boxes()[0].text, NonAnsiRefusal(strCharacter)) << nID;
+                EXPECT_EQ(recorder.Boxes()[0].strCaption, "Pelmora");
+                EXPECT_EQ(p->focusWidget(), p->GetDlgItem(nID));
+                Click(p, IDCANCEL);
+            });
+            EXPECT_TRUE(NewRows().isEmpty()) << nID;
+        }
+
+    MessageRecorder recorder;
+    Run([&](CPaperAddnew* p) {
+        Enter(p, {"M\u00FCller \u20AC", "0.5", "0.2", "1", "2", "10", "3", "\u201CAddress\u201D"});
+        ClickOkToClose(p);
+    });
+    EXPECT_TRUE(recorder.Boxes().empty());
+    const auto rows = NewRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][0], QVariant(QStringLiteral("M\u00FCller \u20AC")));
+    EXPECT_EQ(rows[0][2], QVariant(QStringLiteral("\u201CAddress\u201D")));
+}
+
 TEST_F(NewPage, PastedNegativeMarginIsRefused)
 {
     UnitOption unit(TRUE);

@@ -97,6 +97,45 @@ TEST_F(PageDetails, ABrandTypedIsStoredAsTyped)
     }
 }
 
+// A name, type or brand that Windows-1252 cannot hold is refused at OK with the message naming the
+// character, the field it is in takes the focus, and the row stays as it was; characters it holds are
+// stored as typed.
+TEST_F(PageDetails, ANameTypeOrBrandTheCodePageCannotHoldIsRefused)
+{
+    UnitOption unit(TRUE);
+    const QList<QVariantList> before = Row(5);
+    for (const int nID : {1050, 1051, 1059})
+        for (const QString& strCharacter : kNonAnsiCharacters) {
+            MessageRecorder recorder;
+            Run(5, [&](CPaperDetails* p) {
+                const QString strText = QStringLiteral("Text ") + strCharacter;
+                if (nID == 1050)
+                    TypeIntoCombo(Control<QComboBox>(p, nID), strText);
+                else
+                    TypeInto(p, nID, strText);
+                Click(p, IDOK);
+                EXPECT_TRUE(p->isVisible());
+                ASSERT_EQ(recorder.Boxes().size(), 1u) << nID;
+                EXPECT_EQ(recorder.Boxes()[0].text, NonAnsiRefusal(strCharacter)) << nID;
+                EXPECT_EQ(recorder.Boxes()[0].strCaption, "Pelmora");
+                EXPECT_EQ(p->focusWidget(), p->GetDlgItem(nID)) << nID;
+                Click(p, IDCANCEL);
+            });
+            EXPECT_EQ(Row(5), before) << nID;
+        }
+
+    Run(5, [&](CPaperDetails* p) {
+        TypeIntoCombo(Control<QComboBox>(p, 1050), kAnsiOutsideAscii);
+        TypeInto(p, 1051, QStringLiteral("M\u00FCller"));
+        TypeInto(p, 1059, QStringLiteral("\u20AC 5"));
+        ClickOkToClose(p);
+    });
+    const auto rows = Row(5);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(QVariantList(rows[0].begin(), rows[0].begin() + 3),
+              QVariantList({QStringLiteral("M\u00FCller"), kAnsiOutsideAscii, QStringLiteral("\u20AC 5")}));
+}
+
 TEST_F(PageDetails, APageSizeMustBeChosen)
 {
     UnitOption unit(TRUE);

@@ -8,6 +8,7 @@
 
 #include "support/programresources.h"
 #include "support/sqlitefile.h"
+#include "support/typing.h"
 #include "support/whenmodal.h"
 
 #include <QComboBox>
@@ -148,7 +149,7 @@ inline void TypeInto(const CWnd* pDialog, int nID, const QString& strText)
     pEdit->setFocus();
     pEdit->selectAll();
     QTest::keyClick(pEdit, Qt::Key_Backspace);
-    QTest::keyClicks(pEdit, strText);
+    TypeText(pEdit, strText);
 }
 
 // Moves the selection of a combo box to the line of that text with the arrow keys.
@@ -169,7 +170,7 @@ inline void TypeIntoCombo(QComboBox* pComboBox, const QString& strText)
     pComboBox->setFocus();
     pComboBox->lineEdit()->selectAll();
     QTest::keyClick(pComboBox, Qt::Key_Backspace);
-    QTest::keyClicks(pComboBox, strText);
+    TypeText(pComboBox, strText);
 }
 
 

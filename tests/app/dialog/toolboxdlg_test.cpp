@@ -543,6 +543,16 @@ TEST_F(ToolBox, DisablingTheBarsDisablesEveryControlOfTheToolBox)
         }
 }
 
+// Windows-1252 is what the design keeps: a character outside it is refused where it is typed.
+TEST_F(ToolBox, TextsTheCodePageCannotHoldAreRefusedWhereTheyAreTyped)
+{
+    CLabelSettings& s = doc->m_LabelSettings;
+    ExpectNonAnsiRefused(Box(1001), [&] { return s.strMsgValue; });
+    ExpectNonAnsiRefused(Box(1004), [&] { return s.strUserField1; });
+    ExpectNonAnsiRefused(Box(1005), [&] { return s.strUserField2; });
+    EXPECT_EQ(doc->m_BarCodeList.front()->strMsg, "A0001\xFC\x80\x93\x94");
+}
+
 // What is typed in the tool box is the document's design, so the close box adds it to the histories,
 // whatever the hidden bars last showed.
 TEST_F(ToolBox, TheCloseBoxAddsTheTypedValueAndUserTextsToTheHistories)
