@@ -8,6 +8,8 @@
 #include "tavolindoc.h"
 #include "tavolinoptions.h"
 
+#include <QPrinter>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -35,6 +37,16 @@ int ClampInt(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX
 long long Zoomed(double v, double z) { return (long long)(v * z); }
 
 } // namespace
+
+CSize CTavolinView::PrintableOffset(const CDC* pDC, int nMapMode)
+{
+    // Logical units per inch of the two metric modes; the device's own resolution, as its driver reports it.
+    const int nPerInch = nMapMode == MM_HIENGLISH ? 1000 : 2540;
+    const int nDpiX = std::max(1, pDC->GetDeviceCaps(LOGPIXELSX));
+    const int nDpiY = std::max(1, pDC->GetDeviceCaps(LOGPIXELSY));
+    return CSize(MulDiv(pDC->GetDeviceCaps(PHYSICALOFFSETX), nPerInch, nDpiX),
+                 MulDiv(pDC->GetDeviceCaps(PHYSICALOFFSETY), nPerInch, nDpiY));
+}
 
 // Everything the drawing needs of the sheet, in logical units of the display unit.
 struct CTavolinView::SheetGeometry {
@@ -191,6 +203,15 @@ CTavolinView::SheetGeometry CTavolinView::Geometry(CDC* pDC) const
         g.ay = bInch ? int((long long)pOptions->m_nAdjustY * 1000 / 2540) : pOptions->m_nAdjustY;
         g.bPrintGrid = pOptions->m_bPrintGrid;
     }
+    if (g.bPrinting) {
+        // The stock's margins are lengths on the paper, from its corner; the printer's device starts at its
+        // printable area, which lies the unprintable margins further in. The adjustment then calibrates a
+        // printer's own feed error from there.
+        const CSize offset = PrintableOffset(pDC, g.pUnit->nMapMode);
+        g.x0 = ClampInt((long long)g.S + g.ax - offset.cx);
+        g.y0 = ClampInt(-((long long)g.ay + g.T - offset.cy));
+        g.dGridX = g.x0;
+    }
     return g;
 }
 
@@ -212,13 +233,7 @@ void CTavolinView::OnDraw(CDC* pDC)
         pDC->DPtoLP(&ptLeft);
         g.L = ptLeft.x;
     }
-    if (g.bPrinting) {
-        // On paper the labels move by the printer adjustment, and across by the screen's page gap less:
-        // the printer's printable area already lies inside the sheet.
-        g.x0 = ClampInt((long long)g.S + g.ax - g.pUnit->nPageGap);
-        g.y0 = ClampInt(-((long long)g.ay + g.T));
-        g.dGridX = g.x0;
-    } else {
+    if (!g.bPrinting) {
         g.x0 = int(g.L / g.z + g.S);
         g.y0 = -g.T;
         g.dGridX = g.L / g.z + g.S;
@@ -398,4 +413,57 @@ void CTavolinView::DrawLabels(CDC* pDC, const SheetGeometry& g, const CRect& rcV
     }
     for (long long j = jFirst; j < jEnd; ++j)
         drawAt(*labels[size_t(j)], j, false);
+}
+
+CTavolinView::UnprintableLabels CTavolinView::FindUnprintableLabels(const QPrinter& printer, UINT nFromPage,
+                                                                    UINT nToPage)
+{
+    UnprintableLabels found;
+    CTavolinDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return found;
+    // The printer's device as the job draws on it: its origin at the printable area's corner, y upward.
+    CDC dc(nullptr, DeviceCaps::FromDevice(&printer), FALSE);
+    dc.SetPrinting(TRUE);
+    const SheetGeometry g = Geometry(&dc);
+    dc.SetMapMode(g.pUnit->nMapMode);
+    CSize area(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    dc.DPtoLP(&area);
+    const long long nPerPage = (long long)g.a * g.d;
+    const long long n = (long long)pDoc->m_BarCodeList.size();
+    if (n == 0 || nPerPage <= 0 || g.a <= 0)
+        return found;
+    const long long nTolerance = 1; // a logical unit of rounding at the very edge is not a cut
+    // Which edges label cell i crosses; every page has the same cells.
+    auto edgesOf = [&](long long i) {
+        const long long col = i % g.a;
+        const long long row = i / g.a;
+        const long long left = (long long)g.x0 + col * g.Hp;
+        const long long top = -(long long)g.y0 + row * g.V;
+        UnprintableLabels e;
+        e.bLeft = left < -nTolerance;
+        e.bTop = top < -nTolerance;
+        e.bRight = left + g.nLabelW > (long long)std::abs(area.cx) + nTolerance;
+        e.bBottom = top + g.nLabelH > (long long)std::abs(area.cy) + nTolerance;
+        return e;
+    };
+    auto count = [&](long long i) {
+        const UnprintableLabels e = edgesOf(i);
+        if (!(e.bLeft || e.bTop || e.bRight || e.bBottom))
+            return;
+        ++found.nLabels;
+        found.bLeft |= e.bLeft;
+        found.bTop |= e.bTop;
+        found.bRight |= e.bRight;
+        found.bBottom |= e.bBottom;
+    };
+    if (n == 1) {
+        count(std::clamp<long long>((long long)pDoc->GetSingleLabelIndex() - 1, 0, nPerPage - 1));
+        return found;
+    }
+    const long long jFirst = std::min(n, ((long long)std::max(nFromPage, 1u) - 1) * nPerPage);
+    const long long jEnd = std::min(n, (long long)nToPage * nPerPage);
+    for (long long j = jFirst; j < jEnd; ++j)
+        count(j % nPerPage);
+    return found;
 }

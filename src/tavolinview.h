@@ -12,10 +12,11 @@
 // thousand pages paints as fast as one of a single page, and the pixels are those of drawing everything.
 //
 // Printing (tavolinviewprint.cpp). The printer and the print preview draw the same sheet at zoom 1 without
-// the grey surround, moved by the printer adjustment of the options, with the grid only when "PrintGrid" is
-// set; page n of a job is the n-th page band of the sheet, cut out by the page. The view prints on a printer
-// of its own: copies of the application's printer, renewed at every update of the document and replaced by
-// its print and print-setup dialogs. Export and Copy to Clipboard give the first label as a black-and-white
+// the grey surround, placed from the paper's corner (the printer's unprintable margins taken off its
+// device's origin) and moved by the printer adjustment of the options, with the grid only when "PrintGrid"
+// is set; page n of a job is the n-th page band of the sheet, cut out by the page. The view prints on a
+// printer of its own: copies of the application's printer with the stock's paper, renewed at every update
+// of the document and replaced by its print and print-setup dialogs. Export and Copy to Clipboard give the first label as a black-and-white
 // picture of the label cell's size in screen pixels.
 
 #include "framework/scrollview.h"
@@ -25,9 +26,13 @@
 
 #include <QImage>
 
+#include <string>
+
 class CChildFrame;
 class CLabelStock;
 class CPrintDialog;
+struct CPrintInfo;
+class QPrinter;
 class CTavolinDoc;
 
 class CTavolinView : public CScrollView {
@@ -127,6 +132,18 @@ private:
     void AddPrintCommands();
     // Runs a print or print-setup dialog on the view's own printer copies and keeps what OK chose.
     BOOL DoPrinterDialog(CPrintDialog& dialog);
+    // The labels of the pages to print that reach past the area the printer can print, and the edges they
+    // cross.
+    struct UnprintableLabels {
+        long long nLabels = 0;
+        bool bLeft = false, bTop = false, bRight = false, bBottom = false;
+        // The warning, naming the printer.
+        std::string Describe(const std::string& strPrinter) const;
+    };
+    UnprintableLabels FindUnprintableLabels(const QPrinter& printer, UINT nFromPage, UINT nToPage);
+    // Such labels are not printed in silence: the user may go on or cancel (FALSE); a print from the command
+    // line goes on and writes the warning to the standard error.
+    BOOL ConfirmUnprintableLabels(CPrintInfo& info);
     // The pages typed into the view's print dialog, for the job that follows it; 0 for all.
     UINT m_nPrintFromPage = 0;
     UINT m_nPrintToPage = 0;
@@ -164,4 +181,7 @@ private:
     void DrawGrid(CDC* pDC, const SheetGeometry& g, const CRect& rcVisible);
     void DrawLabels(CDC* pDC, const SheetGeometry& g, const CRect& rcVisible);
     int MapMode() const;
+    // Where a printer's printable area starts on the paper, in logical units of the map mode (0 x 0 on a
+    // device without unprintable margins).
+    static CSize PrintableOffset(const CDC* pDC, int nMapMode);
 };

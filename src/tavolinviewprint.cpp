@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "resource.h"
 #include "store/labelstock.h"
+#include "store/papersize.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 
@@ -18,14 +19,39 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrinter>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const char* const kExportFilter =
     "BMP(*.bmp)|*.bmp|PNG(*.png)|*.png|JPG JPEG(*.jpg)|*.jpg|GIF(*.gif)|*.gif|All Files (*.*)|*.*||";
+
+// The stock's paper as a printer's settings name it: a portrait paper number and sizes with the orientation
+// that gives the stock's page. A paper the table has no size for leaves the printer's own.
+void SetStockPaper(DEVMODE& dm, const CLabelStock& stock)
+{
+    CPaperSizeMap mapPaperSize;
+    FillPaperSizeMap(mapPaperSize);
+    const auto it = mapPaperSize.find(stock.nPageSize);
+    if (it == mapPaperSize.end() || !(it->second.Width > 0 && it->second.Height > 0))
+        return;
+    int nPaper = stock.nPageSize;
+    int nOrientation = DMORIENT_PORTRAIT;
+    NormalizePaperId(mapPaperSize, nPaper, nOrientation);
+    const auto tenthsOfMm = [](float fInches) { return short(std::clamp(std::lround(fInches * 254.0), 1L, 32767L)); };
+    dm.dmPaperSize = short(nPaper);
+    dm.dmPaperWidth = tenthsOfMm(std::min(it->second.Width, it->second.Height));
+    dm.dmPaperLength = tenthsOfMm(std::max(it->second.Width, it->second.Height));
+    dm.dmOrientation = short(nOrientation);
+}
 
 UINT PageCountOf(const CTavolinDoc& doc)
 {
@@ -52,7 +78,11 @@ BOOL CTavolinView::CopyPrinterDefaults()
     PRINTDLG defaults;
     if (CWinApp* pApp = AfxGetApp())
         pApp->GetPrinterDeviceDefaults(&defaults);
-    return ::CopyPrinterDefaults(defaults, m_hDevMode, m_hDevNames);
+    ::CopyPrinterDefaults(defaults, m_hDevMode, m_hDevNames);
+    // A sheet of labels prints on the paper it is made of, whatever the printer's own paper is.
+    if (m_hDevMode && GetDocument() != nullptr)
+        SetStockPaper(*m_hDevMode, GetLabelStock());
+    return TRUE;
 }
 
 BOOL CTavolinView::DoPrinterDialog(CPrintDialog& dialog)
@@ -116,7 +146,44 @@ BOOL CTavolinView::OnPreparePrinting(CPrintInfo* pInfo)
         pd.m_pd.nFromPage = WORD(std::min<UINT>(m_nPrintFromPage, 0xFFFF));
         pd.m_pd.nToPage = WORD(std::min<UINT>(std::max(m_nPrintToPage, m_nPrintFromPage), 0xFFFF));
     }
+    if (bResult && !pInfo->m_bPreview && !ConfirmUnprintableLabels(*pInfo))
+        return FALSE;
     return bResult;
+}
+
+std::string CTavolinView::UnprintableLabels::Describe(const std::string& strPrinter) const
+{
+    std::vector<const char*> edges;
+    for (auto [bEdge, pszEdge] : {std::pair{bLeft, "left"}, {bTop, "top"}, {bRight, "right"}, {bBottom, "bottom"}})
+        if (bEdge)
+            edges.push_back(pszEdge);
+    std::string strEdges;
+    for (size_t i = 0; i < edges.size(); ++i)
+        strEdges += std::string(i == 0 ? "" : i + 1 == edges.size() ? " and " : ", ") + edges[i];
+    const bool bOne = nLabels == 1;
+    return std::to_string(nLabels) + (bOne ? " label lies" : " labels lie") +
+           " partly outside the area that the printer \"" + strPrinter + "\" can print, at the " + strEdges +
+           (edges.size() == 1 ? " edge" : " edges") + " of the paper: " + (bOne ? "part of it" : "parts of them") +
+           " will not be printed.";
+}
+
+BOOL CTavolinView::ConfirmUnprintableLabels(CPrintInfo& info)
+{
+    QPrinter* pPrinter = info.m_pPD->GetPrinterDC();
+    if (pPrinter == nullptr)
+        return TRUE;
+    const UnprintableLabels found = FindUnprintableLabels(*pPrinter, info.GetFromPage(), info.GetToPage());
+    if (found.nLabels == 0)
+        return TRUE;
+    const std::string strMessage = found.Describe(info.m_pPD->GetDeviceName());
+    // Printed from the command line, nobody is there to answer: the sheet is printed and the words go to the
+    // standard error.
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr && pApp->m_pCmdInfo != nullptr) {
+        std::fprintf(stderr, "%s\n", FromAnsi(strMessage).toLocal8Bit().constData());
+        return TRUE;
+    }
+    return AfxMessageBox(strMessage + "\n\nPrint anyway?", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
 }
 
 void CTavolinView::OnBeginPrinting(CDC*, CPrintInfo*) {}

@@ -2,9 +2,12 @@
 
 #include "framework/archive.h"
 
+#include <cmath>
 #include <cstring>
 
 int ScaleFontPointSize(int n) { return n + 1 + (n - 1) / 3; }
+
+bool IsQuarterTurn(float fRotation) { return std::fabs(std::fmod(double(fRotation), 180.0)) == 90.0; }
 
 const CRuntimeClass CBarCode::classCBarCode = {"CBarCode", 1, &CreateObjectOf<CBarCode>};
 

@@ -18,6 +18,10 @@ int ScaleFontPointSize(int n);
 inline constexpr int kMinFontPointSize = 1;
 inline constexpr int kMaxFontPointSize = 1638;
 
+// A label turned by an odd number of quarter turns (90°, 270°, -90°, 450°, ...) stands upright in its cell:
+// its symbol and texts are laid out with the cell's width and height exchanged.
+bool IsQuarterTurn(float fRotation);
+
 class CBarCode : public CObject {
 public:
     CBarCode();

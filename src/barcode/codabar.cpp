@@ -93,7 +93,7 @@ void CBarCodeCodabar::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bB
     if (!frame.Begin(DEFAULT_CHARSET, strCaption))
         return;
 
-    nModuleWidth = int((size.cx - 4 * frame.mx) / T);
+    nModuleWidth = int((frame.cx - 4 * frame.mx) / T);
     frame.Layout(CDrawFrame::Form::Standard, int(float(nModuleWidth * T) * fZoom));
     frame.Rotate();
 

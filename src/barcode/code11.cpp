@@ -108,7 +108,7 @@ void CBarCodeCode11::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
 
     const std::string strStartStop = ExpandNarrowWide(kStartStopWidths);
     const long long N = T + 2 * static_cast<long long>(strStartStop.size());
-    nModuleWidth = int((size.cx - 4 * frame.mx) / N);
+    nModuleWidth = int((frame.cx - 4 * frame.mx) / N);
     frame.Layout(CDrawFrame::Form::Standard, int(float(N * nModuleWidth) * fZoom));
     frame.Rotate();
 

@@ -160,7 +160,7 @@ void CBarCodeCode16K::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bB
     const int mx = frame.mx;
     const int t = frame.my / 2; // separator thickness
     // A row is 8 + 5 x 11 + 7 = 70 modules across the cell less six margins.
-    const int nWidth = size.cx - 6 * mx;
+    const int nWidth = frame.cx - 6 * mx;
     nModuleWidth = nWidth > 0 ? nWidth / 70 : 0;
     const int W = int(float(nWidth) * z);
     frame.Layout(CDrawFrame::Form::Standard, W);

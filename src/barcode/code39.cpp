@@ -90,9 +90,9 @@ void CBarCodeCode39::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
     if (!frame.Begin(DEFAULT_CHARSET, strCaption))
         return;
 
-    nNarrowWidth = int(double(size.cx - 4 * frame.mx) / 14.5 / (double(strMsg.size()) + 2));
+    nNarrowWidth = int(double(frame.cx - 4 * frame.mx) / 14.5 / (double(strMsg.size()) + 2));
     nWideWidth = int(2.5 * nNarrowWidth);
-    const int nWidth = FitModuleWidth(size.cx, size.cy);
+    const int nWidth = FitModuleWidth(frame.cx, frame.cy);
 
     frame.Layout(CDrawFrame::Form::Standard, int(float(nWidth) * fZoom));
     frame.Rotate();

@@ -160,7 +160,7 @@ void CBarCodeCode93::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
 
     const std::vector<int> values = SymbolValues();
     const long long S = static_cast<long long>(values.size());
-    nModuleWidth = int(((size.cx - 4 * frame.mx) / 9) / (S + 4));
+    nModuleWidth = int(((frame.cx - 4 * frame.mx) / 9) / (S + 4));
     nWideWidth = int(2.5 * nModuleWidth);
 
     frame.Layout(CDrawFrame::Form::Standard, int(float(9 * nModuleWidth * (S + 4)) * fZoom));

@@ -11,6 +11,16 @@ CDrawFrame::CDrawFrame(CBarCode& code, CDC* dc, CPoint pt, CSize size, float fZo
     : pDC(dc), x(pt.x), y(pt.y), cx(size.cx), cy(size.cy), z(fZoom), bBitmap(bmp), s(bmp ? 1 : -1),
       m_code(code), m_fills(dc)
 {
+    // Upright in its cell: laid out in the cell's size with width and height exchanged about the cell's
+    // centre, then turned about that centre (Rotate), so that the turned label covers its own cell. In 64
+    // bits, then held to int: Begin refuses a cell that far out.
+    if (IsQuarterTurn(code.fRotation)) {
+        const long long cX = (long long)x + cx / 2;
+        const long long cY = (long long)y + s * (cy / 2);
+        std::swap(cx, cy);
+        x = int(std::clamp<long long>(cX - cx / 2, INT_MIN, INT_MAX));
+        y = int(std::clamp<long long>(cY - s * (cy / 2), INT_MIN, INT_MAX));
+    }
 }
 
 CDrawFrame::~CDrawFrame()

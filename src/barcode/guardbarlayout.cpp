@@ -17,7 +17,7 @@ void DrawGuardBarSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float f
     // cell leaves less than nothing; the module width then stays 0 and no bar is painted.
     const int a = int(float(frame.tm.tmAveCharWidth) / fZoom);
     const int nRoom = code.bShowText ? 2 * (a + frame.mx) : 0;
-    nModuleWidth = std::max(0, (size.cx - 2 * frame.mx - nRoom) / nModules);
+    nModuleWidth = std::max(0, (frame.cx - 2 * frame.mx - nRoom) / nModules);
     const int nSymbolWidth = frame.Zoom(nModules * nModuleWidth);
     frame.Layout(CDrawFrame::Form::HalfCaption, nSymbolWidth, 1);
     frame.Rotate();

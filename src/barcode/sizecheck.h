@@ -1,4 +1,6 @@
 #pragma once
+
+#include "barcode/barcode.h"
 // The size check of the element-width symbologies: the smallest legible symbol must fit 19/20 of the
 // cell's width, or of its height when the label is turned upright.
 
@@ -6,6 +8,6 @@
 inline int CheckSizeInCell(long long nSmallest, int cx, int cy, float fRotation)
 {
     // In 64 bits: a cell of any size, a hostile label stock's included, takes its 19/20 without overflow.
-    const long long nRoom = (fRotation == 90.0f || fRotation == 270.0f) ? 19LL * cy / 20 : 19LL * cx / 20;
+    const long long nRoom = IsQuarterTurn(fRotation) ? 19LL * cy / 20 : 19LL * cx / 20;
     return nSmallest > nRoom ? 1 : 2;
 }

@@ -3,9 +3,75 @@
 #include "framework/printsetupform.h"
 #include "framework/messagebox.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+namespace {
+
+// Qt's print dialog on CUPS fills the paper of its Properties page from the printer's PPD default instead of
+// the printer it is given, and applies that paper when the dialog is accepted, even when the Properties were
+// never opened or were cancelled: a sheet of A4 labels would print on a Letter queue's Letter. This keeps
+// the paper given: the Properties page starts from it, and only a paper chosen there with OK replaces it.
+class PaperKeeper : public QObject {
+public:
+    PaperKeeper(QPrintDialog& dialog, const QPageLayout& layout) : m_dialog(dialog), m_layout(layout)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaperKeeper() override { qApp->removeEventFilter(this); }
+    PaperKeeper(const PaperKeeper&) = delete;
+    PaperKeeper& operator=(const PaperKeeper&) = delete;
+
+    // The paper to print on: the one given, or the one the user chose on a Properties page left with OK.
+    QPageSize Paper() const { return m_chosen.isValid() ? m_chosen : m_layout.pageSize(); }
+
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() != QEvent::Show || !pObject->isWidgetType() || !pObject->inherits("QPrintPropertiesDialog"))
+            return false;
+        auto* pProperties = static_cast<QWidget*>(pObject);
+        if (!IsOfTheDialog(pProperties) || m_shown.contains(pProperties))
+            return false;
+        m_shown.append(pProperties);
+        auto* pSize = pProperties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* pPage = qobject_cast<QDialog*>(pProperties);
+        if (pSize == nullptr || pPage == nullptr)
+            return false;
+        const int nFound = pSize->findText(Paper().name());
+        if (nFound >= 0)
+            pSize->setCurrentIndex(nFound);
+        // What Qt makes of the page's choice differs with the printer's driver; the name shown is the choice.
+        connect(pPage, &QDialog::accepted, this, [this, pSize] {
+            const QString strName = pSize->currentText();
+            for (const QPageSize& paper : QPrinterInfo::printerInfo(m_dialog.printer()->printerName()).supportedPageSizes())
+                if (paper.name() == strName)
+                    m_chosen = paper;
+        });
+        return false;
+    }
+
+private:
+    // The Properties page is a window of its own, a child of the dialog's printer page.
+    bool IsOfTheDialog(const QObject* pObject) const
+    {
+        for (; pObject != nullptr; pObject = pObject->parent())
+            if (pObject == &m_dialog)
+                return true;
+        return false;
+    }
+
+    QPrintDialog& m_dialog;
+    QPageLayout m_layout;
+    QList<QWidget*> m_shown;
+    QPageSize m_chosen;
+};
+
+} // namespace
 
 CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, QWidget* pParentWnd)
     : m_bPrintSetupOnly(bPrintSetupOnly), m_pParentWnd(pParentWnd)
@@ -74,8 +140,14 @@ int CPrintDialog::DoPrintForm()
     } else if (m_pd.Flags & PD_SELECTION) {
         dialog.setPrintRange(QAbstractPrintDialog::Selection);
     }
-    if (dialog.exec() != QDialog::Accepted)
-        return IDCANCEL;
+    const QPageLayout layout = pPrinter->pageLayout();
+    {
+        PaperKeeper keeper(dialog, layout);
+        if (dialog.exec() != QDialog::Accepted)
+            return IDCANCEL;
+        pPrinter->setPageSize(keeper.Paper());
+        pPrinter->setPageOrientation(layout.orientation());
+    }
 
     GetPrinterDeviceSettings(*pPrinter, &m_pd.hDevNames, &m_pd.hDevMode);
     m_pd.Flags &= ~(PD_PAGENUMS | PD_SELECTION);

@@ -1,19 +1,19 @@
 // Printing the sheet on a real print queue: the program in a real main frame prints through the tests' own
 // CUPS server to a PDF file, read back with pdftoppm at the printer's 300 dpi. Where each label must land
-// is worked out here from the stock's lengths in inches and the sheet's arithmetic:
+// is worked out here from the stock's lengths in inches, measured from the paper's corner:
 //
-//   on the sheet of paper, in inches: the printable area's corner (Letter on the Generic PDF Printer: 18 pt
-//   from the left, 36 pt from the top) plus, across, the side margin less the page gap of the screen
-//   (196 thousandths of an inch, 500 hundredths of a millimetre) plus the horizontal adjustment plus the
-//   column's pitches, and down the top margin plus the vertical adjustment plus the row's pitches. Each
-//   label is as large as the stock's label, on a stock with gaps between its labels.
+//   across, the side margin plus the horizontal adjustment plus the column's pitches, and down the top
+//   margin plus the vertical adjustment plus the row's pitches, whatever margins the printer cannot print.
+//   Each label is as large as the stock's label, on a stock with gaps between its labels.
 
 #include "barcode/barcode.h"
 #include "framework/previewview.h"
 #include "framework/printsetupform.h"
 #include "labelsettings.h"
 #include "mainfrm.h"
+#include "resource.h"
 #include "store/labelstock.h"
+#include "store/paperdatabase.h"
 #include "support/appharness.h"
 #include "support/cupsserver.h"
 #include "support/decode.h"
@@ -25,6 +25,7 @@
 
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -32,16 +33,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kDpi = 300;
-// Letter's printable area on the Generic PDF Printer, in inches from the sheet's corner.
-constexpr double kPrintableLeft = 18.0 / 72;
-constexpr double kPrintableTop = 36.0 / 72;
 // 0.01 inch at 300 dpi.
 constexpr int kTolerance = 3;
 // Any ink at all, even a thin grey grid line.
@@ -91,13 +91,12 @@ double UnitsToInches(double dUnits, bool bInch) { return bInch ? dUnits / 1000 :
 // Where label j of a page lies on the printed sheet, in pixels at kDpi; ax and ay in the display unit.
 QRect ExpectedLabel(const CLabelStock& stock, int j, bool bInch, int ax, int ay)
 {
-    const int G = bInch ? 196 : 500;
     const int col = j % stock.nAcrossNum;
     const int row = j / stock.nAcrossNum;
-    const double x = Units(stock.nSideMargin, bInch) + ax - G + (double)col * Units(stock.nHorPitch, bInch);
+    const double x = Units(stock.nSideMargin, bInch) + ax + (double)col * Units(stock.nHorPitch, bInch);
     const double y = Units(stock.nTopMargin, bInch) + ay + (double)row * Units(stock.nVerPitch, bInch);
-    const double left = (kPrintableLeft + UnitsToInches(x, bInch)) * kDpi;
-    const double top = (kPrintableTop + UnitsToInches(y, bInch)) * kDpi;
+    const double left = UnitsToInches(x, bInch) * kDpi;
+    const double top = UnitsToInches(y, bInch) * kDpi;
     const double w = UnitsToInches(Units(stock.nLabelWidth, bInch), bInch) * kDpi;
     const double h = UnitsToInches(Units(stock.nLabelHeight, bInch), bInch) * kDpi;
     return QRect(int(std::lround(left)), int(std::lround(top)), int(std::lround(w)), int(std::lround(h)));
@@ -116,12 +115,12 @@ protected:
 
     // The program with this settings file and the queue as the application's printer, showing a document.
     std::unique_ptr<AppHarness> Start(const std::string& strIni, const CLabelSettings& design,
-                                      const CLabelStock& stock = GappedLetterStock())
+                                      const CLabelStock& stock = GappedLetterStock(), const QString& strQueue = QString())
     {
         auto pApp = std::make_unique<AppHarness>(QSize(1000, 800), strIni);
         HDEVNAMES hNames;
         HDEVMODE hMode;
-        EXPECT_TRUE(GetPrinterDevice(m_strQueue.toStdString(), &hNames, &hMode));
+        EXPECT_TRUE(GetPrinterDevice((strQueue.isEmpty() ? m_strQueue : strQueue).toStdString(), &hNames, &hMode));
         pApp->App().SelectPrinter(hNames, hMode);
         EXPECT_TRUE(pApp->OpenDocument(design, stock));
         return pApp;
@@ -473,5 +472,470 @@ TEST_F(SheetPrint, ASheetWithoutLabelsSendsNoJob)
     EXPECT_TRUE(server.Jobs(m_strQueue, QStringLiteral("all")).isEmpty());
     EXPECT_TRUE(pApp->Boxes().empty());
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Placement on the paper, whatever the printer's unprintable margins
+
+// A PDF printer whose hard margins are 0.17 inch at the sides and 0.20 inch at the top and bottom, against
+// the Generic PDF Printer's 0.25 and 0.50.
+constexpr double kNarrowSide = 0.17;
+constexpr double kNarrowTopBottom = 0.20;
+
+CLabelStock CatalogueStock(int nID)
+{
+    CPaperDatabase database;
+    CLabelStock stock;
+    EXPECT_TRUE(database.GetLabel(&stock, nID)) << "catalogue row " << nID;
+    return stock;
+}
+
+// The printable area of a page at kDpi: the paper less the printer's hard margins.
+QRect PrintableArea(QSize page, double dSide, double dTopBottom)
+{
+    const int x = int(std::lround(dSide * kDpi));
+    const int y = int(std::lround(dTopBottom * kDpi));
+    return QRect(x, y, page.width() - 2 * x, page.height() - 2 * y);
+}
+
+// A design whose labels draw nothing: what such a sheet prints is its grid.
+CLabelSettings EmptyDesign(int nQuantity, int nPaperID)
+{
+    CLabelSettings s = Design(nQuantity);
+    s.strMsgValue.clear();
+    s.nPaperID = nPaperID;
+    return s;
+}
+
+// Where the stock's grid lines lie on the paper, in pixels at kDpi from its corner: the stock's lengths in
+// inches, as the catalogue has them.
+struct GridLines {
+    std::vector<double> x, y;  // the columns' and rows' edges
+    double left, top, right, bottom;
+};
+
+GridLines GridOf(const CLabelStock& s)
+{
+    GridLines g;
+    for (int c = 0; c <= s.nAcrossNum; ++c)
+        g.x.push_back((s.nSideMargin + c * s.nHorPitch) * kDpi);
+    for (int r = 0; r <= s.nDownNum; ++r)
+        g.y.push_back((s.nTopMargin + r * s.nVerPitch) * kDpi);
+    g.left = g.x.front();
+    g.right = g.x.back();
+    g.top = g.y.front();
+    g.bottom = g.y.back();
+    return g;
+}
+
+// Checks a printed page of an empty sheet: every bit of ink lies within 0.01 inch of a grid line of the
+// stock, and every line that lies in the printable area is printed along most of its length there.
+void ExpectGridOnTheStock(const QImage& page, const CLabelStock& stock, const QRect& printable, const QString& strQueue)
+{
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    const GridLines g = GridOf(stock);
+    const double t = kTolerance;
+    auto onLine = [&](int x, int y) {
+        if (y >= g.top - t && y <= g.bottom + t)
+            for (double lx : g.x)
+                if (std::abs(x - lx) <= t)
+                    return true;
+        if (x >= g.left - t && x <= g.right + t)
+            for (double ly : g.y)
+                if (std::abs(y - ly) <= t)
+                    return true;
+        return false;
+    };
+    int nOff = 0;
+    QRect offBounds;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            if (grey.constScanLine(y)[x] < kAnyInk && !onLine(x, y)) {
+                ++nOff;
+                offBounds |= QRect(x, y, 1, 1);
+            }
+    EXPECT_EQ(nOff, 0) << strQueue.toStdString() << ": ink off the stock's grid in " << Describe(offBounds);
+
+    // Each line inside the printable area: ink on most of its length there (the pen is dotted).
+    const QRect inner = printable.adjusted(kTolerance + 1, kTolerance + 1, -kTolerance - 1, -kTolerance - 1);
+    // The pixels of [from, to) along a line at pos (across for a row, down for a column) that have ink within
+    // the tolerance of it.
+    auto inkAlong = [&](bool bColumn, double pos, int from, int to) {
+        int nInk = 0;
+        for (int i = from; i < to; ++i)
+            for (int k = int(pos - t); k <= int(pos + t); ++k)
+                if (grey.constScanLine(bColumn ? i : k)[bColumn ? k : i] < kAnyInk) {
+                    ++nInk;
+                    break;
+                }
+        return nInk;
+    };
+    for (bool bColumn : {true, false}) {
+        const int lo = bColumn ? inner.left() : inner.top(), hi = bColumn ? inner.right() : inner.bottom();
+        const int from = std::max<int>(int(bColumn ? g.top : g.left), bColumn ? inner.top() : inner.left());
+        const int to = std::min<int>(int(bColumn ? g.bottom : g.right), bColumn ? inner.bottom() : inner.right());
+        for (double pos : bColumn ? g.x : g.y)
+            if (pos >= lo && pos <= hi)
+                EXPECT_GT(inkAlong(bColumn, pos, from, to), (to - from) / 4)
+                    << strQueue.toStdString() << ": the " << (bColumn ? "column" : "row") << " line at " << pos / kDpi << " in";
+    }
+}
+
+struct PlacementCase {
+    int nID;
+    const char* pszName;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.pszName; }
+
+// The fixture's Generic PDF queue and a second one with the narrow margins, both with Letter as their paper.
+class SheetPrintTwoPrinters : public SheetPrint {
+protected:
+    void SetUp() override
+    {
+        SheetPrint::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        m_strNarrow = m_strQueue + QStringLiteral("Narrow");
+        const QString strPpd = server.PdfPpdWithMargins(m_strNarrow, kNarrowSide, kNarrowTopBottom);
+        ASSERT_FALSE(strPpd.isEmpty()) << server.Failure().toStdString();
+        ASSERT_TRUE(server.AddQueue(m_strNarrow, {QStringLiteral("PageSize=Letter"), QStringLiteral("Resolution=300dpi")},
+                                    strPpd))
+            << server.Failure().toStdString();
+    }
+    // The pages of the design printed through File > Print on the queue; the warnings about labels in the
+    // unprintable edges are answered with OK.
+    std::vector<QImage> PrintOn(const QString& strQueue, const CLabelSettings& design, const CLabelStock& stock,
+                                const std::string& strIni)
+    {
+        auto pApp = Start(strIni, design, stock, strQueue);
+        return PrintThroughTheDialog(*pApp, strQueue);
+    }
+    QString m_strNarrow;
+};
+
+class SheetPrintPlacement : public SheetPrintTwoPrinters, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(SheetPrintPlacement, TheSheetLandsOnTheStocksGeometryOnPrintersOfDifferentMargins)
+{
+    const CLabelStock stock = CatalogueStock(GetParam().nID);
+    const int nCells = stock.nAcrossNum * stock.nDownNum;
+    const struct { QString strQueue; double dSide, dTopBottom; } queues[] = {
+        {m_strQueue, 18.0 / 72, 36.0 / 72}, {m_strNarrow, kNarrowSide, kNarrowTopBottom}};
+
+    // The grid alone, printed on both printers, lies where the catalogue puts the stock's lines.
+    for (const auto& q : queues) {
+        const std::vector<QImage> pages = PrintOn(q.strQueue, EmptyDesign(nCells, GetParam().nID), stock, Ini(true, true, ""));
+        ASSERT_EQ(pages.size(), 1u) << q.strQueue.toStdString();
+        ExpectGridOnTheStock(pages[0], stock, PrintableArea(pages[0].size(), q.dSide, q.dTopBottom), q.strQueue);
+    }
+
+    // The labels: on both printers each label's ink lies inside its label, at the same place.
+    CLabelSettings design = Design(nCells);
+    design.nPaperID = GetParam().nID;
+    std::vector<QImage> printed;
+    for (const auto& q : queues) {
+        const std::vector<QImage> pages = PrintOn(q.strQueue, design, stock, Ini(true, false, ""));
+        ASSERT_EQ(pages.size(), 1u) << q.strQueue.toStdString();
+        printed.push_back(pages[0]);
+    }
+    std::vector<QRect> labels;
+    for (int j = 0; j < nCells; ++j)
+        labels.push_back(ExpectedLabel(stock, j, true, 0, 0));
+    for (size_t q = 0; q < 2; ++q) {
+        const InkCheck check = CheckInk(printed[q], labels);
+        EXPECT_EQ(check.nOutside, 0) << queues[q].strQueue.toStdString() << ": ink outside the labels in "
+                                     << Describe(check.outsideBounds);
+    }
+    // Where both printers print the whole label, its ink is the same on both.
+    const QRect both = PrintableArea(printed[0].size(), 18.0 / 72, 36.0 / 72);
+    int nCompared = 0;
+    for (int j = 0; j < nCells; ++j) {
+        if (!both.contains(labels[size_t(j)]))
+            continue;
+        const QRect a = InkBoundsIn(printed[0], labels[size_t(j)]), b = InkBoundsIn(printed[1], labels[size_t(j)]);
+        ASSERT_FALSE(a.isNull()) << "label " << j;
+        EXPECT_LE(std::abs(a.left() - b.left()), 1) << "label " << j << ": " << Describe(a) << " against " << Describe(b);
+        EXPECT_LE(std::abs(a.top() - b.top()), 1) << "label " << j << ": " << Describe(a) << " against " << Describe(b);
+        EXPECT_LE(std::abs(a.right() - b.right()), 1) << "label " << j;
+        EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1) << "label " << j;
+        ++nCompared;
+    }
+    EXPECT_GT(nCompared, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SheetPrintPlacement,
+                         ::testing::Values(PlacementCase{1, "Letter3AcrossGapped"}, PlacementCase{11, "Letter2AcrossGapless"},
+                                           PlacementCase{40, "A45AcrossGapped"}, PlacementCase{19, "A43AcrossGapless"}),
+                         [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.pszName); });
+
+// The catalogue's stocks with gaps between their labels (a pitch longer than the label), as data/labelstocks.csv
+// has them.
+constexpr int kGappedStocks[] = {1, 2, 3, 4, 5, 9, 10, 13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 40};
+
+TEST(SheetPrintCatalogue, TheGappedStocksAreTheseRows)
+{
+    CPaperDatabase database;
+    std::map<int, std::string> stocks;
+    database.LoadLabelNames(stocks, "", -1);
+    std::vector<int> gapped;
+    for (const auto& [nID, strName] : stocks) {
+        CLabelStock stock;
+        ASSERT_TRUE(database.GetLabel(&stock, nID));
+        if (stock.nHorPitch > stock.nLabelWidth || stock.nVerPitch > stock.nLabelHeight)
+            gapped.push_back(nID);
+    }
+    EXPECT_EQ(gapped, std::vector<int>(std::begin(kGappedStocks), std::end(kGappedStocks)));
+}
+
+class SheetPrintGapped : public SheetPrintTwoPrinters, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(SheetPrintGapped, TwoPagesPrintEveryLabelInsideItsLabelAndEachReadsItsNumber)
+{
+    const int nID = GetParam().nID;
+    const CLabelStock stock = CatalogueStock(nID);
+    const int nCells = stock.nAcrossNum * stock.nDownNum;
+    CLabelSettings design = Design(2 * nCells);
+    design.nPaperID = nID;
+    const std::vector<QImage> pages = PrintOn(m_strNarrow, design, stock, Ini(true, false, ""));
+    ASSERT_EQ(pages.size(), 2u);
+    std::vector<QRect> labels;
+    for (int j = 0; j < nCells; ++j)
+        labels.push_back(ExpectedLabel(stock, j, true, 0, 0));
+    for (int p = 0; p < 2; ++p) {
+        const InkCheck check = CheckInk(pages[size_t(p)], labels);
+        EXPECT_EQ(check.nOutside, 0) << "page " << p + 1 << ": ink outside the labels in " << Describe(check.outsideBounds);
+        for (int j = 0; j < nCells; ++j) {
+            const int k = p * nCells + j;
+            const QImage cell = pages[size_t(p)].copy(labels[size_t(j)].adjusted(-10, -10, 10, 10));
+            const Decoded d = DecodeImage(cell, ZXing::BarcodeFormat::PDF417);
+            EXPECT_EQ(d.bytes, "A" + std::to_string(1001 + k)) << "page " << p + 1 << " label " << j;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SheetPrintGapped, ::testing::ValuesIn([] {
+                             std::vector<PlacementCase> cases;
+                             for (int nID : kGappedStocks)
+                                 cases.push_back({nID, ""});
+                             return cases;
+                         }()),
+                         [](const ::testing::TestParamInfo<PlacementCase>& info) {
+                             return "Row" + std::to_string(info.param.nID);
+                         });
+
+// ---------------------------------------------------------------------------------------------------------
+// The paper of a print
+
+// A page of A4 at kDpi: 595 x 842 points, 2479.2 x 3508.3 pixels, as a rasteriser rounds them.
+bool IsA4(QSize page) { return std::abs(page.width() - 2479) <= 1 && std::abs(page.height() - 3508) <= 1; }
+const QSize kLetterPixels(2550, 3300);
+
+std::string Describe(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+// The print dialog's Properties page, with the paper shown there, left with OK (choosing strChoose) or Cancel.
+void OpenPropertiesOf(QPrintDialog* pDialog, QString* pstrShown, const QString& strChoose = QString())
+{
+    auto* pProperties = pDialog->findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_TRUE(pProperties);
+    WhenModal<QDialog>([=](QDialog* pPage) {
+        auto* pSize = pPage->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        ASSERT_TRUE(pSize);
+        *pstrShown = pSize->currentText();
+        if (strChoose.isEmpty()) {
+            QTest::keyClick(pPage, Qt::Key_Escape);
+            return;
+        }
+        pSize->setFocus();
+        QTest::keyClick(pSize, Qt::Key_Home);
+        while (pSize->currentText() != strChoose && pSize->currentIndex() + 1 < pSize->count())
+            QTest::keyClick(pSize, Qt::Key_Down);
+        for (QPushButton* pButton : pPage->findChildren<QPushButton*>())
+            if (pButton->text().remove(u'&') == QStringLiteral("OK"))
+                QTest::mouseClick(pButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(pProperties, Qt::LeftButton);
+}
+
+// The 65-up A4 stock of the catalogue, 5 x 13 labels of 1.5 x 0.8346 in, printed on a queue whose own paper is
+// Letter: the preview, the print dialog's Properties and the paper all have A4, and the thirteenth row, 11.27
+// inches down the page, is printed and reads. A paper the user chooses in the Properties with OK stands.
+TEST_F(SheetPrintTwoPrinters, AnA4StockPrintsOnA4PaperOnALetterPrinterAsThePreviewShowsIt)
+{
+    const CLabelStock stock = CatalogueStock(40);
+    CLabelSettings design = Design(65);
+    design.nPaperID = 40;
+    auto pApp = Start(Ini(true, false, ""), design, stock, m_strNarrow);
+
+    ASSERT_TRUE(pApp->Frame().OnCommand(ID_FILE_PRINT_PREVIEW));
+    CPreviewView* pPreview = pApp->Frame().findChild<CPreviewView*>();
+    ASSERT_TRUE(pPreview);
+    const QSize preview = pPreview->RenderPage(1, kDpi).size();
+    EXPECT_TRUE(IsA4(preview)) << Describe(preview);
+    QTest::keyClick(pPreview, Qt::Key_Escape);
+    pApp->Settle();
+
+    QString strShown;
+    WhenModal<QPrintDialog>([&](QPrintDialog* pDialog) {
+        OpenPropertiesOf(pDialog, &strShown);
+        QTest::keyClick(pDialog, Qt::Key_Return);
+    });
+    ASSERT_TRUE(pApp->Frame().OnCommand(ID_FILE_PRINT));
+    ASSERT_TRUE(server.WaitUntilIdle(m_strNarrow));
+    std::vector<QImage> pages = RasterisePdf(server.OutputFile(m_strNarrow), kDpi);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(strShown, QStringLiteral("A4"));
+    EXPECT_TRUE(IsA4(pages[0].size())) << Describe(pages[0].size());
+    for (int j = 60; j < 65; ++j) {
+        const Decoded d = DecodeImage(pages[0].copy(ExpectedLabel(stock, j, true, 0, 0).adjusted(-10, -10, 10, 10)),
+                                      ZXing::BarcodeFormat::PDF417);
+        EXPECT_EQ(d.bytes, "A" + std::to_string(1001 + j)) << "label " << j + 1;
+    }
+
+    WhenModal<QPrintDialog>([&](QPrintDialog* pDialog) {
+        OpenPropertiesOf(pDialog, &strShown, QStringLiteral("Letter"));
+        QTest::keyClick(pDialog, Qt::Key_Return);
+    });
+    ASSERT_TRUE(pApp->Frame().OnCommand(ID_FILE_PRINT));
+    ASSERT_TRUE(server.WaitUntilIdle(m_strNarrow));
+    pages = RasterisePdf(server.OutputFile(m_strNarrow), kDpi);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].size(), kLetterPixels);
+}
+
+// A4 chosen in Print Setup for a Letter stock stands for File > Print, as the preview shows it.
+TEST_F(SheetPrint, ThePaperChosenInPrintSetupIsThePaperPrintedAndPreviewed)
+{
+    auto pApp = Start(Ini(true, false, ""), Design(8));
+    WhenModal<CPrintSetupForm>([&](CPrintSetupForm* pForm) {
+        auto* pPaper = qobject_cast<QComboBox*>(AppHarness::FindControl(pForm, IDC_PRINTSETUP_PAPER));
+        ASSERT_TRUE(pPaper);
+        pPaper->setFocus();
+        QTest::keyClick(pPaper, Qt::Key_Home);
+        while (pPaper->currentText() != QStringLiteral("A4") && pPaper->currentIndex() + 1 < pPaper->count())
+            QTest::keyClick(pPaper, Qt::Key_Down);
+        EXPECT_EQ(pPaper->currentText(), QStringLiteral("A4"));
+        QTest::keyClick(pForm, Qt::Key_Return);
+    });
+    pApp->Frame().OnCommand(ID_FILE_PRINT_SETUP);
+
+    ASSERT_TRUE(pApp->Frame().OnCommand(ID_FILE_PRINT_PREVIEW));
+    CPreviewView* pPreview = pApp->Frame().findChild<CPreviewView*>();
+    ASSERT_TRUE(pPreview);
+    const QSize preview = pPreview->RenderPage(1, kDpi).size();
+    EXPECT_TRUE(IsA4(preview)) << Describe(preview);
+    QTest::keyClick(pPreview, Qt::Key_Escape);
+    pApp->Settle();
+
+    const std::vector<QImage> pages = PrintThroughTheDialog(*pApp);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(IsA4(pages[0].size())) << Describe(pages[0].size());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Labels the printer cannot print whole
+
+// Letter, one label across and three down, the first 0.3 inch from the top: above the Generic PDF
+// Printer's printable area, which begins 0.5 inch down.
+CLabelStock TopEdgeStock()
+{
+    CLabelStock stock = GappedLetterStock();
+    stock.nTopMargin = 0.3;
+    stock.nSideMargin = 1.0;
+    stock.nAcrossNum = 1;
+    stock.nDownNum = 3;
+    return stock;
+}
+
+TEST_F(SheetPrint, ALabelInTheUnprintableEdgeIsSaidOnceAndCancelPrintsNothing)
+{
+    auto pApp = Start(Ini(true, false, ""), Design(3), TopEdgeStock());
+    pApp->answer = IDCANCEL;
+    WhenModal<QPrintDialog>([](QPrintDialog* pDialog) { QTest::keyClick(pDialog, Qt::Key_Return); });
+    pApp->Frame().OnCommand(ID_FILE_PRINT);
+    ASSERT_EQ(pApp->Boxes().size(), 1u);
+    EXPECT_EQ(pApp->Boxes()[0].strText, "1 label lies partly outside the area that the printer \"" + m_strQueue.toStdString() +
+                                            "\" can print, at the top edge of the paper: part of it will not be "
+                                            "printed.\n\nPrint anyway?");
+    EXPECT_EQ(pApp->Boxes()[0].nType & 0xF, UINT(MB_OKCANCEL));
+    EXPECT_TRUE(server.WaitUntilIdle(m_strQueue));
+    EXPECT_TRUE(server.Jobs(m_strQueue, QStringLiteral("all")).isEmpty());
+
+    // OK prints the sheet as it is, after the one message.
+    pApp->answer = IDOK;
+    const std::vector<QImage> pages = PrintThroughTheDialog(*pApp);
+    EXPECT_EQ(pApp->Boxes().size(), 2u);
+    EXPECT_EQ(pages.size(), 1u);
+}
+
+// Turned a quarter, a label stands upright inside its own label: on a 2-across stock without gaps no ink
+// reaches the label beside it or above and below it, on the screen and on paper, and the symbol reads.
+struct TurnCase {
+    int nCol, nRow;
+};
+
+// The page's left edge in thousandths of an inch: the centring offset in pixels, converted back.
+long long PageLeftUnits(const AppHarness& app)
+{
+    const int ox = app.ActiveView()->GetPageOrigin().x;
+    return ox > 0 ? (2LL * ox * 1000 + 96) / (2 * 96) : 0;
+}
+
+class QuarterTurn : public SheetPrint, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(QuarterTurn, ATurnedLabelStaysInsideItsOwnLabelOnScreenAndOnPaper)
+{
+    CLabelStock stock = CatalogueStock(381);  // Aone: A4, 2 x 6 labels of 3.55 x 1.67 in, no gaps
+    stock.nCol = GetParam().nCol;
+    stock.nRow = GetParam().nRow;
+    CLabelSettings design = Design(1, SYM_PDF417, "TURNED-1");
+    design.nPaperID = 381;
+    design.eAlign = 1;
+    auto pApp = Start(Ini(true, false, ""), design, stock);
+    CTavolinDoc* pDoc = pApp->ActiveDocument();
+    ASSERT_TRUE(pApp->Frame().OnCommand(ID_TOOLS_ROTATE_LEFT));
+    pApp->Settle();
+    ASSERT_EQ(pDoc->m_BarCodeList.front()->fRotation, 90.0f);
+    const int j = (GetParam().nRow - 1) * stock.nAcrossNum + GetParam().nCol - 1;
+
+    // On screen, at 100 %: what the label adds to the sheet of an empty label lies in its own cell.
+    const QImage screen = pApp->RenderView();
+    QImage empty;
+    {
+        pApp.reset();
+        CLabelSettings none = design;
+        none.strMsgValue.clear();
+        auto pEmpty = Start(Ini(true, false, ""), none, stock);
+        pEmpty->Frame().OnCommand(ID_TOOLS_ROTATE_LEFT);
+        pEmpty->Settle();
+        empty = pEmpty->RenderView();
+    }
+    pApp = Start(Ini(true, false, ""), design, stock);
+    pApp->Frame().OnCommand(ID_TOOLS_ROTATE_LEFT);
+    pApp->Settle();
+    QRect differ;
+    ASSERT_EQ(screen.size(), empty.size());
+    ASSERT_GT(CountDifferentPixels(screen, empty, &differ), 0);
+    const long long left = PageLeftUnits(*pApp) + stock.GetSideMargin(TRUE) + stock.GetHorPitch(TRUE) * (j % stock.nAcrossNum);
+    const long long top = -stock.GetTopMargin(TRUE) - stock.GetVerPitch(TRUE) * (j / stock.nAcrossNum);
+    const QRect cell = QRect(pApp->ClientPixel(left, top, true),
+                             pApp->ClientPixel(left + stock.GetLabelWidth(TRUE), top - stock.GetLabelHeight(TRUE), true))
+                           .adjusted(-1, -1, 1, 1);
+    EXPECT_TRUE(cell.contains(differ)) << "screen: ink in " << Describe(differ) << ", the label is " << Describe(cell);
+    EXPECT_EQ(DecodeImage(screen.copy(cell), ZXing::BarcodeFormat::PDF417).bytes, "TURNED-1");
+
+    // On paper: only the label's own rectangle has ink, and its symbol reads there.
+    const std::vector<QImage> pages = PrintThroughTheDialog(*pApp);
+    ASSERT_EQ(pages.size(), 1u);
+    const QRect label = ExpectedLabel(stock, j, true, 0, 0);
+    const InkCheck check = CheckInk(pages[0], {label});
+    EXPECT_EQ(check.nOutside, 0) << "paper: ink outside " << Describe(label) << " in " << Describe(check.outsideBounds);
+    EXPECT_TRUE(check.emptyLabels.empty());
+    EXPECT_EQ(DecodeImage(pages[0].copy(label), ZXing::BarcodeFormat::PDF417).bytes, "TURNED-1");
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleLabel, QuarterTurn, ::testing::Values(TurnCase{1, 3}, TurnCase{2, 3}),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                             return "Column" + std::to_string(info.param.nCol);
+                         });
 
 } // namespace

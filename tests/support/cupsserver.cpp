@@ -169,11 +169,40 @@ QString CupsServer::OutputFile(const QString& strName) const
     return QDir(m_dir.path()).filePath(QStringLiteral("out/%1.pdf").arg(strName));
 }
 
-bool CupsServer::AddQueue(const QString& strName, const QStringList& options)
+QString CupsServer::PdfPpdWithMargins(const QString& strName, double dSide, double dTopBottom)
+{
+    QFile driver(QString::fromLatin1(kPdfDriver));
+    if (!driver.open(QIODevice::ReadOnly)) {
+        m_strFailure = QStringLiteral("cannot read ") + driver.fileName();
+        return QString();
+    }
+    QString strPpd = QString::fromLatin1(driver.readAll());
+    // ImageableArea is left, bottom, right, top in points from the sheet's lower-left corner.
+    const struct { const char* pszName; double w, h; } papers[] = {{"Letter", 612, 792}, {"A4", 595, 842}};
+    for (const auto& paper : papers) {
+        const QString strKey = QStringLiteral("*ImageableArea %1/%1: ").arg(QLatin1String(paper.pszName));
+        const qsizetype i = strPpd.indexOf(strKey);
+        if (i < 0)
+            continue;
+        const qsizetype nEnd = strPpd.indexOf(u'\n', i);
+        const double x = dSide * 72, y = dTopBottom * 72;
+        strPpd.replace(i, nEnd - i,
+                       strKey + QStringLiteral("\"%1 %2 %3 %4\"").arg(x).arg(y).arg(paper.w - x).arg(paper.h - y));
+    }
+    const QString strPath = QDir(m_dir.path()).filePath(strName + QStringLiteral(".ppd"));
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(strPpd.toLatin1()) < 0) {
+        m_strFailure = QStringLiteral("cannot write ") + strPath;
+        return QString();
+    }
+    return strPath;
+}
+
+bool CupsServer::AddQueue(const QString& strName, const QStringList& options, const QString& strPpd)
 {
     QStringList arguments{QStringLiteral("-p"), strName, QStringLiteral("-E"), QStringLiteral("-v"),
                           QStringLiteral("file://") + OutputFile(strName), QStringLiteral("-P"),
-                          QString::fromLatin1(kPdfDriver)};
+                          strPpd.isEmpty() ? QString::fromLatin1(kPdfDriver) : strPpd};
     for (const QString& strOption : options)
         arguments << QStringLiteral("-o") << strOption;
     QString strOutput;

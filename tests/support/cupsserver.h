@@ -28,7 +28,11 @@ public:
 
     // A queue on the Generic PDF Printer driver whose jobs are written to OutputFile(name), with the
     // driver's options ("PageSize=Letter", "Resolution=300dpi", ...). False with Failure() when lpadmin fails.
-    bool AddQueue(const QString& strName, const QStringList& options = {});
+    bool AddQueue(const QString& strName, const QStringList& options = {}, const QString& strPpd = QString());
+    // A PPD of the Generic PDF Printer whose Letter and A4 pages have other hard margins (in inches), written
+    // into the server's folder: a printer whose printable area differs. Empty with Failure() when the
+    // driver's PPD cannot be read.
+    QString PdfPpdWithMargins(const QString& strName, double dSide, double dTopBottom);
     QString OutputFile(const QString& strName) const;
     // The jobs of the queue, one line each as lpstat lists them: which is "completed", "not-completed" or "all".
     QStringList Jobs(const QString& strName, const QString& strWhich) const;
