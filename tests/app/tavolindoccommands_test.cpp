@@ -328,6 +328,9 @@ protected:
             Press(p, QWizard::NextButton);
             ClickItem(FieldList(p), strField);
             Press(p, bFinish ? QWizard::FinishButton : QWizard::CancelButton);
+            // A column that was refused leaves the wizard open.
+            if (p->isVisible())
+                Press(p, QWizard::CancelButton);
         });
         Command();
     }
@@ -444,6 +447,25 @@ TEST_F(ImportCommand, FinishOnAnEmptyColumnClearsTheFlag)
     EXPECT_FALSE(doc->m_bBarCodeFromDB);
     EXPECT_TRUE(doc->m_lstBarCodeValues.empty());
     EXPECT_EQ(Values(), (Strings{"TYPED", "TYPED"}));
+}
+
+TEST_F(ImportCommand, AColumnWithACharacterThatLabelsCannotHoldIsRefusedAndTheDesignStays)
+{
+    m_file.Exec({QStringLiteral("CREATE TABLE places (v TEXT)"),
+                 QStringLiteral("INSERT INTO places VALUES ('Wien'), ('\u0395\u03bb\u03bb\u03ac\u03b4\u03b1'), ('Oslo')")});
+    doc->SetModifiedFlag(FALSE);
+    const Strings before = Values();
+    Import(false, "places", "v", true);
+    EXPECT_FALSE(doc->m_bBarCodeFromDB);
+    EXPECT_TRUE(doc->m_lstBarCodeValues.empty());
+    EXPECT_EQ(Values(), before);
+    EXPECT_EQ(doc->m_LabelSettings.strMsgValue, "TYPED");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Entries(), (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(app.Boxes().size(), 1u);
+    // Greek capital epsilon, the first letter of the second row.
+    EXPECT_EQ(app.Boxes()[0].strText, "Row 2 holds the character U+0395, which labels cannot hold (they are written in "
+                                      "Windows-1252). Nothing was imported.");
 }
 
 TEST_F(ImportCommand, NoDataSourceChangesNothing)

@@ -156,12 +156,20 @@ void Recordset::Open(const QString& strSource, Connection* pActiveConnection, lo
 
     auto pQuery = std::make_unique<QSqlQuery>(db);
     pQuery->setForwardOnly(true);
-    if (!pQuery->prepare(strStatement))
-        connection.RaiseProviderError(DB_E_ERRORSINCOMMAND, pQuery->lastError());
-    for (const Variant& parameter : parameters)
-        pQuery->addBindValue(Column::ToSql(parameter, connection.IsSQLite()));
-    if (!pQuery->exec())
-        connection.RaiseProviderError(DB_E_ERRORSINCOMMAND, pQuery->lastError());
+    // A read-only forward-only cursor runs its statement as it stands, which PostgreSQL's driver then
+    // reads row by row as the server sends them, where a prepared one waits for all of them. Nothing
+    // else may run on the connection meanwhile, which an editable row set needs.
+    if (parameters.empty() && nCursorType == adOpenForwardOnly && nLockType == adLockReadOnly) {
+        if (!pQuery->exec(strStatement))
+            connection.RaiseProviderError(DB_E_ERRORSINCOMMAND, pQuery->lastError());
+    } else {
+        if (!pQuery->prepare(strStatement))
+            connection.RaiseProviderError(DB_E_ERRORSINCOMMAND, pQuery->lastError());
+        for (const Variant& parameter : parameters)
+            pQuery->addBindValue(Column::ToSql(parameter, connection.IsSQLite()));
+        if (!pQuery->exec())
+            connection.RaiseProviderError(DB_E_ERRORSINCOMMAND, pQuery->lastError());
+    }
     if (!pQuery->isSelect())
         return;
 

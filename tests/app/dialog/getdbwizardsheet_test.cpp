@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -247,6 +249,36 @@ TEST_F(GetDBWizard, FailureOnRowOneKeepsTheEarlierImportAndStaysOnTheFieldPage)
     EXPECT_EQ(values, Values({"first", "second"}));
 }
 
+TEST_F(GetDBWizard, ACharacterThatLabelsCannotHoldRefusesTheColumnAndTheWizardStays)
+{
+    // An emoji is two UTF-16 units, one character.
+    m_file.Exec({QStringLiteral("CREATE TABLE places (name TEXT, mark TEXT)"),
+                 QStringLiteral("INSERT INTO places VALUES ('Wien', 'a'), ('Z\u00fcrich', 'b'), ('\u0395\u03bb\u03bb\u03ac\u03b4\u03b1', "
+                                "'c\U0001F600'), ('Oslo', '\u20ac')")});
+    Values values = {"earlier"};
+    std::vector<bool> stayed;
+    WizardRun run = RunWizard(values, Link(), [&](CGetDBWizardSheet* pSheet) {
+        ClickItem(TableList(pSheet), QStringLiteral("places"));
+        Press(pSheet, QWizard::NextButton);
+        for (const QString& strField : {QStringLiteral("name"), QStringLiteral("mark")}) {
+            ClickItem(FieldList(pSheet), strField);
+            Press(pSheet, QWizard::FinishButton);
+            // Another field can still be chosen: the connection is there.
+            stayed.push_back(pSheet->isVisible() && pSheet->currentId() == 1 && Offers(pSheet, QWizard::FinishButton));
+        }
+        Press(pSheet, QWizard::CancelButton);
+    });
+    EXPECT_EQ(stayed, (std::vector<bool>{true, true}));
+    EXPECT_EQ(run.nResult, IDCANCEL);
+    EXPECT_EQ(values, Values({"earlier"}));
+    ASSERT_EQ(m_recorder.Boxes().size(), 2u);
+    EXPECT_EQ(m_recorder.Boxes()[0].strText, "Row 3 holds the character U+0395, which labels cannot hold (they are "
+                                             "written in Windows-1252). Nothing was imported.");
+    EXPECT_EQ(m_recorder.Boxes()[0].nType, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(m_recorder.Boxes()[1].strText, "Row 3 holds the character U+1F600, which labels cannot hold (they are "
+                                             "written in Windows-1252). Nothing was imported.");
+}
+
 TEST_F(GetDBWizard, EmptyTableFinishesWithAnEmptyList)
 {
     m_file.Exec({QStringLiteral("CREATE TABLE empty (code TEXT)")});
@@ -391,6 +423,64 @@ TEST(GetDBWizardSheetAlone, EveryCallWithoutAConnectionReportsOnce)
     ASSERT_EQ(recorder.Boxes().size(), 3u);
     for (const MessageBoxCall& call : recorder.Boxes())
         EXPECT_EQ(call.strText.rfind("Error\n\tCode = 80004003\n", 0), 0u) << call.strText;
+}
+
+TEST(GetDBWizardPostgres, AConnectionLostDuringTheFetchReportsItsErrorAndOffersNoFinish)
+{
+    PostgresServer server;
+    REQUIRE_POSTGRES(server);
+    server.Exec({QStringLiteral("CREATE DATABASE labels")});
+    // 20000 rows with a pause of 10 ms after every hundredth: the server sends them for two seconds, and
+    // a forward-only cursor has the driver take them row by row as they come.
+    server.Exec({QStringLiteral("CREATE VIEW slow AS SELECT 'code ' || i AS v FROM generate_series(1, 20000) AS i "
+                                "WHERE i % 100 <> 0 OR (SELECT true FROM pg_sleep(0.01 + 0 * i))")},
+                QStringLiteral("labels"));
+    MessageRecorder recorder;
+    Values values = {"earlier"};
+    size_t nFetchBoxes = 0;
+    bool bStayed = false;
+    bool bFinish = true;
+    QStringList tablesAfter = {QStringLiteral("not listed")};
+    bool bNext = true;
+    WizardRun run = RunWizard(values, [&](CDataLink* pDialog) {
+        FillServerForm(pDialog, QStringLiteral("PostgreSQL server"), server.SocketFolder(), PostgresServer::Port(),
+                       QStringLiteral("labels"), PostgresServer::UserName(), PostgresServer::Password());
+        ClickOk(pDialog);
+    }, [&](CGetDBWizardSheet* pSheet) {
+        ClickItem(TableList(pSheet), QStringLiteral("slow"));
+        Press(pSheet, QWizard::NextButton);
+        ClickItem(FieldList(pSheet), QStringLiteral("v"));
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            server.StopNow();
+        });
+        Press(pSheet, QWizard::FinishButton);
+        stopper.join();
+        nFetchBoxes = recorder.Boxes().size();
+        bStayed = pSheet->isVisible() && pSheet->currentId() == 1;
+        bFinish = Offers(pSheet, QWizard::FinishButton);
+        Press(pSheet, QWizard::BackButton);
+        tablesAfter = Items(TableList(pSheet));
+        bNext = Offers(pSheet, QWizard::NextButton);
+        Press(pSheet, QWizard::CancelButton);
+    });
+    EXPECT_EQ(run.nResult, IDCANCEL);
+    // Nothing half-read is taken.
+    EXPECT_EQ(values, Values({"earlier"}));
+    EXPECT_TRUE(bStayed);
+    EXPECT_FALSE(bFinish);
+    EXPECT_TRUE(tablesAfter.isEmpty());
+    EXPECT_FALSE(bNext);
+    // The server's error as the provider's and as the COM error; then the listing's own report.
+    ASSERT_EQ(nFetchBoxes, 2u);
+    ASSERT_EQ(recorder.Boxes().size(), 3u);
+    const std::string& strProvider = recorder.Boxes()[0].strText;
+    EXPECT_EQ(strProvider.rfind("Error number:\t80004005\nDescription:\t", 0), 0u) << strProvider;
+    EXPECT_NE(strProvider.find("connection"), std::string::npos) << strProvider;
+    EXPECT_EQ(strProvider.find("()"), std::string::npos) << strProvider;
+    EXPECT_EQ(recorder.Boxes()[1].strText.rfind("Error\n\tCode = 80004005\n", 0), 0u) << recorder.Boxes()[1].strText;
+    EXPECT_NE(recorder.Boxes()[2].strText.find("The connection to the data source is closed."), std::string::npos)
+        << recorder.Boxes()[2].strText;
 }
 
 TEST(GetDBWizardPostgres, ServerReachedThroughTheDataLinkIsListedAndFetched)
