@@ -189,4 +189,102 @@ INSTANTIATE_TEST_SUITE_P(
         ProviderCase{"MariaDbNative", [] { return std::make_unique<MariaDbSource>(); }, {}}),
     [](const ::testing::TestParamInfo<ProviderCase>& info) { return std::string(info.param.name); });
 
+// The tables that the wizard lists, and the values of each table's field v.
+struct Listing {
+    QStringList tables;
+    std::map<QString, Values> values;
+};
+
+Listing ListAndImport(Source& source, const QStringList& tables)
+{
+    Listing listing;
+    Values unused;
+    RunWizard(unused, [&](CDataLink* pDialog) {
+        source.Link(pDialog);
+        ClickOk(pDialog);
+    }, [&](CGetDBWizardSheet* pSheet) {
+        listing.tables = Items(TableList(pSheet));
+        Press(pSheet, QWizard::CancelButton);
+    });
+    for (const QString& strTable : tables)
+        listing.values[strTable] = Import(source, strTable, QStringLiteral("v"));
+    return listing;
+}
+
+class WizardSchemas : public ::testing::TestWithParam<ProviderCase> {};
+
+// A table of the default schema is listed by its name; one of another schema with its schema, also
+// when both are named alike, and a '.' or a quote inside a name stays part of that name.
+TEST_P(WizardSchemas, TablesOutsideTheDefaultSchemaAreListedAndReadWithTheirSchema)
+{
+    std::unique_ptr<Source> pSource = GetParam().make();
+    REQUIRE_NO_FAILURE(pSource->Failure());
+    pSource->Exec({QStringLiteral("CREATE TABLE tbl (v text)"), QStringLiteral("INSERT INTO tbl VALUES ('public')"),
+                   QStringLiteral("CREATE TABLE \"x.y\" (v text)"), QStringLiteral("INSERT INTO \"x.y\" VALUES ('dotted')"),
+                   QStringLiteral("CREATE SCHEMA other"), QStringLiteral("CREATE TABLE other.tbl (v text)"),
+                   QStringLiteral("INSERT INTO other.tbl VALUES ('other')"),
+                   QStringLiteral("CREATE SCHEMA \"sales \"\"eu\"\"\""),
+                   QStringLiteral("CREATE TABLE \"sales \"\"eu\"\"\".\"t.1\" (v text)"),
+                   QStringLiteral("INSERT INTO \"sales \"\"eu\"\"\".\"t.1\" VALUES ('odd')")});
+    MessageRecorder recorder;
+    const QString strOdd = QStringLiteral("sales \"eu\".t.1");
+    const Listing listing = ListAndImport(
+        *pSource, {QStringLiteral("tbl"), QStringLiteral("x.y"), QStringLiteral("other.tbl"), strOdd});
+    for (const QString& strTable : {QStringLiteral("tbl"), QStringLiteral("x.y"), QStringLiteral("other.tbl"), strOdd})
+        EXPECT_TRUE(listing.tables.contains(strTable)) << strTable.toStdString() << " in " << listing.tables.join(u'|').toStdString();
+    EXPECT_FALSE(listing.tables.contains(QStringLiteral("public.tbl")));
+    EXPECT_EQ(listing.values.at(QStringLiteral("tbl")), Values({"public"}));
+    EXPECT_EQ(listing.values.at(QStringLiteral("x.y")), Values({"dotted"}));
+    EXPECT_EQ(listing.values.at(QStringLiteral("other.tbl")), Values({"other"}));
+    EXPECT_EQ(listing.values.at(strOdd), Values({"odd"}));
+    for (const MessageBoxCall& call : recorder.Boxes())
+        ADD_FAILURE() << call.strText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Postgres, WizardSchemas,
+                         ::testing::Values(ProviderCase{"OdbcToPostgres", [] { return std::make_unique<OdbcPostgresSource>(); }, {}},
+                                           ProviderCase{"PostgresNative", [] { return std::make_unique<PostgresSource>(); }, {}}),
+                         [](const ::testing::TestParamInfo<ProviderCase>& info) { return std::string(info.param.name); });
+
+// The password goes into the ODBC connection string as one value: ';' and '}' in it end nothing, and
+// keywords in it are not read. With the user's password "x", a password "x;DSN=other" that the string
+// cut at its ';' would log in.
+TEST(WizardOdbcPasswords, APasswordIsOneValueWhateverItHolds)
+{
+    OdbcPostgresSource source;
+    REQUIRE_NO_FAILURE(source.Failure());
+    source.Exec({QStringLiteral("CREATE TABLE codes (v text)"), QStringLiteral("INSERT INTO codes VALUES ('111')"),
+                 QStringLiteral("CREATE USER clerk PASSWORD 'ab;cd}e'"), QStringLiteral("CREATE USER guard PASSWORD 'x'"),
+                 QStringLiteral("GRANT SELECT ON codes TO clerk, guard")});
+    struct Login {
+        const char* user;
+        const char* password;
+    };
+    // A login that fails shows no wizard to drive.
+    auto import = [&](const Login& login, bool bLogsIn, int& nResult) {
+        Values values = {"earlier"};
+        auto fetch = [](CGetDBWizardSheet* pSheet) {
+            ClickItem(TableList(pSheet), QStringLiteral("codes"));
+            Press(pSheet, QWizard::NextButton);
+            Press(pSheet, QWizard::FinishButton);
+        };
+        nResult = RunWizard(values, [&](CDataLink* pDialog) {
+            FillOdbcForm(pDialog, QStringLiteral("labels"), QLatin1String(login.user), QLatin1String(login.password));
+            ClickOk(pDialog);
+        }, bLogsIn ? std::function<void(CGetDBWizardSheet*)>(fetch) : nullptr).nResult;
+        return values;
+    };
+    MessageRecorder recorder;
+    int nResult = -1;
+    EXPECT_EQ(import({"clerk", "ab;cd}e"}, true, nResult), Values({"111"}));
+    EXPECT_EQ(nResult, ID_WIZFINISH);
+    EXPECT_TRUE(recorder.Boxes().empty());
+
+    EXPECT_EQ(import({"guard", "x;DSN=other"}, false, nResult), Values({"earlier"}));
+    EXPECT_EQ(nResult, 0);
+    ASSERT_EQ(recorder.Boxes().size(), 2u);
+    EXPECT_NE(recorder.Boxes()[0].strText.find("password authentication failed for user \"guard\""), std::string::npos)
+        << recorder.Boxes()[0].strText;
+}
+
 } // namespace

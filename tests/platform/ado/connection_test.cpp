@@ -1,7 +1,9 @@
 #include "platform/ado/connection.h"
+#include "platform/ado/connectionstring.h"
 #include "platform/ado/recordset.h"
 
 #include "support/adoerrorof.h"
+#include "support/pgserver.h"
 #include "support/sqlitefile.h"
 
 #include <QFile>
@@ -163,6 +165,25 @@ TEST(AdoConnection, ClosingClosesItsRecordsets)
     EXPECT_EQ(rs.State(), adStateClosed);
     EXPECT_EQ(AdoErrorOf([&] { rs.MoveNext(); }), adErrObjectClosed);
     EXPECT_EQ(AdoErrorOf([&] { rs.Open(QStringLiteral("SELECT * FROM T"), &connection); }), adErrInvalidConnection);
+}
+
+TEST(AdoConnectionPostgres, AListingOnALostConnectionRaisesTheProvidersError)
+{
+    PostgresServer server;
+    REQUIRE_POSTGRES(server);
+    Connection connection;
+    connection.Open(QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=postgres;User ID=%2;Password=%3")
+                        .arg(ConnectionString::Quote(server.SocketFolder() + QStringLiteral(":%1").arg(PostgresServer::Port())),
+                             PostgresServer::UserName(), ConnectionString::Quote(PostgresServer::Password())));
+    // The server's own catalogue at least.
+    EXPECT_FALSE(connection.OpenSchema(adSchemaTables)->IsEOF());
+    server.StopNow();
+    EXPECT_EQ(AdoErrorOf([&] { connection.OpenSchema(adSchemaTables); }), E_FAIL);
+    ASSERT_EQ(connection.Errors().size(), 1u);
+    const QString strDescription = connection.Errors()[0].Description();
+    EXPECT_TRUE(strDescription.contains(QStringLiteral("connection"))) << strDescription.toStdString();
+    // The driver's empty SQLSTATE is not part of it.
+    EXPECT_FALSE(strDescription.contains(QStringLiteral("()"))) << strDescription.toStdString();
 }
 
 } // namespace
