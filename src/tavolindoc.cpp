@@ -558,9 +558,9 @@ void CTavolinDoc::ReportSaveLoadException(const QString& strPathName, const std:
 {
     const auto* pArchiveError = dynamic_cast<const CArchiveException*>(e);
     if (!bSaving && pArchiveError != nullptr && pArchiveError->m_cause == CArchiveException::badSchema) {
-        AfxMessageBox(ToAnsi(QFileInfo(strPathName).fileName()) +
-                          "\nThis file is not a Pelmora document, or it was written by a version that this "
-                          "program cannot read. It has not been opened.",
+        AfxMessageBox(QFileInfo(strPathName).fileName() +
+                          QStringLiteral("\nThis file is not a Pelmora document, or it was written by a version that "
+                                         "this program cannot read. It has not been opened."),
                       MB_ICONEXCLAMATION);
         return;
     }

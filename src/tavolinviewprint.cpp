@@ -275,11 +275,12 @@ void CTavolinView::OnFileExport()
         m_image.Detach();
     }
     if (result == ImageWriteResult::NoEncoder)
-        AfxMessageBox("The picture was not saved: the file name " + ToAnsi(QFileInfo(strPath).fileName()) +
-                          " ends in no picture format. Use .bmp, .png, .jpg or .gif.",
+        AfxMessageBox(QStringLiteral("The picture was not saved: the file name %1 ends in no picture format. Use "
+                                     ".bmp, .png, .jpg or .gif.")
+                          .arg(QFileInfo(strPath).fileName()),
                       MB_OK | MB_ICONEXCLAMATION);
     else if (result == ImageWriteResult::Failed)
-        AfxMessageBox("The picture could not be saved as " + ToAnsi(strPath) + ".\n" + strReason,
+        AfxMessageBox(QStringLiteral("The picture could not be saved as %1.\n").arg(strPath) + FromAnsi(strReason),
                       MB_OK | MB_ICONEXCLAMATION);
 }
 

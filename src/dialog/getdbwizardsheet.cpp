@@ -227,7 +227,7 @@ void CGetDBWizardSheet::ShowComError(const ado::Error& e)
     const QString strMsg = QStringLiteral("Error\n\tCode = %1\n\tCode meaning = %2\n\tSource = %3\n\tDescription = %4\n")
                                .arg(Hex(e.Number()).rightJustified(8, u'0'), e.ErrorMessage(), OrNone(e.Source()),
                                     OrNone(e.Description()));
-    AfxMessageBox(ToAnsi(strMsg), MB_OK);
+    AfxMessageBox(strMsg, MB_OK);
 }
 
 void CGetDBWizardSheet::ShowProviderErrors(const ado::Connection* pConnection)
@@ -236,8 +236,8 @@ void CGetDBWizardSheet::ShowProviderErrors(const ado::Connection* pConnection)
         return;
     // A description of several lines keeps them all in the column of the values.
     for (const ado::Error& error : pConnection->Errors())
-        AfxMessageBox(ToAnsi(QStringLiteral("Error number:\t%1\nDescription:\t%2")
-                                 .arg(Hex(error.Number()), QString(error.Description()).replace(u'\n', QStringLiteral("\n\t")))),
+        AfxMessageBox(QStringLiteral("Error number:\t%1\nDescription:\t%2")
+                          .arg(Hex(error.Number()), QString(error.Description()).replace(u'\n', QStringLiteral("\n\t"))),
                       MB_OK);
 }
 

@@ -264,8 +264,8 @@ void COptions::OnOK()
         return;
     if (!WriteOptions()) {
         // The options would be gone at the next start: the dialog stays open, so they can be kept or dropped.
-        AfxMessageBox("The options could not be saved: the settings file \"" + ToAnsi(CIniFile().GetIniPath()) +
-                          "\" cannot be written.",
+        AfxMessageBox(QStringLiteral("The options could not be saved: the settings file \"%1\" cannot be written.")
+                          .arg(CIniFile().GetIniPath()),
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }

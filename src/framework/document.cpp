@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string FileTitle(const QString& strPathName) { return ToAnsi(QFileInfo(strPathName).fileName()); }
+QString FileTitle(const QString& strPathName) { return QFileInfo(strPathName).fileName(); }
 
 } // namespace
 
@@ -151,7 +151,7 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName)
     // A read-only file is never written, as Windows refuses it to every user; the temporary copy that
     // QSaveFile puts in its place would replace it (and its attribute) wherever the folder is writable.
     if (IsReadOnlyFile(strPathName)) {
-        AfxMessageBox("Access to " + ToAnsi(strPathName) + " was denied.", MB_ICONEXCLAMATION);
+        AfxMessageBox(QStringLiteral("Access to %1 was denied.").arg(strPathName), MB_ICONEXCLAMATION);
         return FALSE;
     }
     QSaveFile file(strPathName);
@@ -180,25 +180,27 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName)
 void CDocument::ReportSaveLoadException(const QString& strPathName, const std::exception* e, BOOL bSaving,
                                         const std::string& strDefault)
 {
-    std::string strMessage = strDefault;
+    // File names in the messages as they are, whatever Windows-1252 can hold.
+    QString strMessage = FromAnsi(strDefault);
     if (auto* pArchiveError = dynamic_cast<const CArchiveException*>(e)) {
         switch (pArchiveError->m_cause) {
         case CArchiveException::endOfFile:
         case CArchiveException::badIndex:
         case CArchiveException::badClass:
         case CArchiveException::badSchema:
-            strMessage = "Unexpected file format.";
+            strMessage = QStringLiteral("Unexpected file format.");
             break;
         case CArchiveException::genericException:
-            strMessage = bSaving ? "An unexpected error occurred while writing " + FileTitle(strPathName) + "."
-                                 : "An unexpected error occurred while reading " + FileTitle(strPathName) + ".";
+            strMessage = (bSaving ? QStringLiteral("An unexpected error occurred while writing %1.")
+                                  : QStringLiteral("An unexpected error occurred while reading %1."))
+                             .arg(FileTitle(strPathName));
             break;
         default:
             break;
         }
     } else if (e == nullptr && !bSaving && !QFileInfo::exists(strPathName)) {
-        strMessage = ToAnsi(strPathName) + "\nCannot find this file.\nPlease verify that the correct path and file name "
-                                           "are given.";
+        strMessage = strPathName + QStringLiteral("\nCannot find this file.\nPlease verify that the correct path and "
+                                                  "file name are given.");
     }
     AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
 }
@@ -233,10 +235,10 @@ BOOL CDocument::SaveModified()
 {
     if (!IsModified())
         return TRUE;
-    std::string strName = m_strPathName.isEmpty() ? ToAnsi(m_strTitle) : FileTitle(m_strPathName);
-    if (strName.empty())
-        strName = "Untitled";
-    switch (AfxMessageBox("Save changes to " + strName + "?", MB_YESNOCANCEL)) {
+    QString strName = m_strPathName.isEmpty() ? m_strTitle : FileTitle(m_strPathName);
+    if (strName.isEmpty())
+        strName = QStringLiteral("Untitled");
+    switch (AfxMessageBox(QStringLiteral("Save changes to %1?").arg(strName), MB_YESNOCANCEL)) {
     case IDCANCEL: return FALSE;
     case IDYES: return DoFileSave();
     default: return TRUE;

@@ -5,6 +5,10 @@
 
 #include "platform/shell.h"
 
+#include <QString>
 #include <string>
 
 int AfxMessageBox(const std::string& strText, UINT nType = MB_OK);
+// A text that names a file, the name as it is (platform/shell.h).
+int AfxMessageBox(const QString& text, UINT nType = MB_OK);
+inline int AfxMessageBox(const char* pszText, UINT nType = MB_OK) { return AfxMessageBox(std::string(pszText), nType); }

@@ -257,5 +257,5 @@ bool CDataLink::CheckForm()
 
 void CDataLink::ShowMessage(const QString& strText, unsigned nIcon)
 {
-    MessageBox(this, ToAnsi(strText), ToAnsi(windowTitle()), MB_OK | nIcon);
+    MessageBoxW(this, strText, windowTitle(), MB_OK | nIcon);
 }

@@ -221,8 +221,8 @@ CHelpViewer* HtmlHelp(QWidget* hwndCaller, const QString& strFile, UINT uCommand
         auto* pNew = new CHelpViewer(hwndCaller);
         if (!pNew->Open(strFile)) {
             delete pNew;
-            MessageBox(hwndCaller, ToAnsi(QStringLiteral("Cannot open the help file \"%1\".").arg(strFile)),
-                       ToAnsi(QApplication::applicationName()), MB_OK | MB_ICONEXCLAMATION);
+            MessageBoxW(hwndCaller, QStringLiteral("Cannot open the help file \"%1\".").arg(strFile),
+                        QApplication::applicationName(), MB_OK | MB_ICONEXCLAMATION);
             return nullptr;
         }
         pViewer = pNew;

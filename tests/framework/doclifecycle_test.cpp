@@ -112,6 +112,7 @@ protected:
         g_log.clear();
         m_previous = SetMessageBoxHandler([this](const MessageBoxCall& call) {
             boxes.push_back(call.strText);
+            shown.push_back(call.text);
             const int nAnswer = answers.empty() ? IDNO : answers.front();
             if (!answers.empty())
                 answers.erase(answers.begin());
@@ -146,6 +147,7 @@ protected:
     LifeApp app;
     QPointer<CMDIFrameWnd> frame;
     std::vector<std::string> boxes;
+    std::vector<QString> shown; // the same texts as the boxes show them
     std::vector<int> answers;
 
 
@@ -269,6 +271,38 @@ TEST_F(DocumentLife, AFileThatCannotBeReadOpensNoWindow)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "Unexpected file format.");
     EXPECT_NE(boxes[1].find("Cannot find this file."), std::string::npos);
+}
+
+TEST_F(DocumentLife, MessagesNameAFileAsItIsNamedWhateverWindows1252CanHold)
+{
+    const QString strName = QStringLiteral("\u042d\u0442\u0438\u043a\u0435\u0442\u043a\u0438.lbl"); // Etiketki
+    const QString strPath = folder.path() + u'/' + strName;
+    LifeDoc* pDoc = NewDocument();
+    ASSERT_TRUE(pDoc->DoSave(strPath));
+    pDoc->SetModifiedFlag();
+
+    // The save prompt, a failed write, a read-only file, a missing file.
+    answers = {IDNO};
+    EXPECT_TRUE(pDoc->SaveModified());
+    pDoc->m_bFailSave = true;
+    EXPECT_FALSE(pDoc->OnSaveDocument(strPath));
+    pDoc->m_bFailSave = false;
+    ASSERT_TRUE(QFile::setPermissions(strPath, QFile::ReadOwner));
+    EXPECT_FALSE(pDoc->OnSaveDocument(strPath));
+    const QString strMissing = folder.path() + QStringLiteral("/\u041d\u0435\u0442.lbl"); // Net
+    EXPECT_EQ(app.OpenDocumentFile(strMissing), nullptr);
+
+    const std::vector<QString> expected = {
+        QStringLiteral("Save changes to %1?").arg(strName),
+        QStringLiteral("An unexpected error occurred while writing %1.").arg(strName),
+        QStringLiteral("Access to %1 was denied.").arg(strPath),
+        strMissing + QStringLiteral("\nCannot find this file.\nPlease verify that the correct path and file name are given."),
+    };
+    EXPECT_EQ(QStringList(shown.begin(), shown.end()).join(u'|').toStdString(),
+              QStringList(expected.begin(), expected.end()).join(u'|').toStdString());
+    // Where the text goes on as Windows-1252, the name is what that code page holds of it.
+    ASSERT_EQ(boxes.size(), expected.size());
+    EXPECT_EQ(boxes[0], "Save changes to ????????.lbl?");
 }
 
 TEST_F(DocumentLife, FileCloseClosesWithoutTheWindowsCloseHandler)
