@@ -22,9 +22,9 @@ constexpr int kMaxLabelCount = 32767;
 // half a thousandth of an inch absorbs that and refuses nothing a printer could tell from a fit.
 constexpr double kFitTolerance = 0.0005;
 
-bool Fits(int nCount, float fLength, float fMargin, float fPage)
+bool Fits(int nCount, double fPitch, double fSize, double fMargin, double fPage)
 {
-    return double(nCount) * double(fLength) + double(fMargin) <= double(fPage) + kFitTolerance;
+    return fMargin + double(nCount - 1) * fPitch + fSize <= fPage + kFitTolerance;
 }
 
 } // namespace
@@ -169,17 +169,28 @@ BOOL CPaperPageDlg::CheckRanges()
     return TRUE;
 }
 
+double CPaperPageDlg::EntryInInches(double fEntry)
+{
+    return CAppOptions::Get().GetUserInch() ? fEntry : CmToInch(fEntry);
+}
+
+void CPaperPageDlg::TakeLengths(CLabelStock& label) const
+{
+    label.nTopMargin = EntryInInches(m_fTopMargin);
+    label.nSideMargin = EntryInInches(m_fSideMargin);
+    label.nLabelHeight = EntryInInches(m_fLabelHeight);
+    label.nLabelWidth = EntryInInches(m_fLabelWidth);
+    label.nVerPitch = label.nLabelHeight;
+    label.nHorPitch = label.nLabelWidth;
+}
+
 void CPaperPageDlg::OnOK()
 {
     if (!CheckTexts() || !UpdateData(TRUE) || !CheckRanges())
         return;
 
-    const BOOL bInch = CAppOptions::Get().GetUserInch();
-    const auto ToInch = [bInch](float fLength) { return bInch ? fLength : float(CmToInch(fLength)); };
-    const float fTopMargin = ToInch(m_fTopMargin);
-    const float fSideMargin = ToInch(m_fSideMargin);
-    const float fLabelHeight = ToInch(m_fLabelHeight);
-    const float fLabelWidth = ToInch(m_fLabelWidth);
+    CLabelStock label;
+    TakeLengths(label);
 
     const int nPageLine = GetChosenPageSize();
     if (nPageLine < 0) {
@@ -193,30 +204,23 @@ void CPaperPageDlg::OnOK()
     const auto itSize = mapPaperSize.find(nPageSize);
     const PaperSizeF page = itSize != mapPaperSize.end() ? itSize->second : PaperSizeF();
 
-    if (!Fits(m_nDownNum, fLabelHeight, fTopMargin, page.Height)) {
+    if (!Fits(m_nDownNum, label.nVerPitch, label.nLabelHeight, label.nTopMargin, page.Height)) {
         MessageBox(this, "The value of (Height * Down Num + Top Margin) can't large than the page's height.", kAppTitle,
                    MB_ICONINFORMATION);
         return;
     }
-    if (!Fits(m_nAcrossNum, fLabelWidth, fSideMargin, page.Width)) {
+    if (!Fits(m_nAcrossNum, label.nHorPitch, label.nLabelWidth, label.nSideMargin, page.Width)) {
         MessageBox(this, "The value of (Width * Across Num + Side Margin) can't large than the page's width.", kAppTitle,
                    MB_ICONINFORMATION);
         return;
     }
 
-    CLabelStock label;
     label.strLabelName = m_strLabelName;
     // What the box shows: the selected brand, or in a box with an edit the brand as typed.
     label.strBrand = ToAnsi(m_cbBrand->currentText());
     label.strType = m_strType;
     label.strPageSize = itName != m_mapPageSize.end() ? itName->second : std::string();
     label.nPageSize = nPageSize;
-    label.nTopMargin = fTopMargin;
-    label.nSideMargin = fSideMargin;
-    label.nVerPitch = fLabelHeight;
-    label.nLabelHeight = fLabelHeight;
-    label.nHorPitch = fLabelWidth;
-    label.nLabelWidth = fLabelWidth;
     label.nAcrossNum = m_nAcrossNum;
     label.nDownNum = m_nDownNum;
     label.nCol = 1;

@@ -1,7 +1,11 @@
 #pragma once
 // What "New Page" and "Page Details" share: one layout under two sets of control ids, the lengths shown
 // and typed in the display unit beside their unit captions, the brand and page-size lists, and OK, which
-// reads the entries, refuses a layout that does not fit its page and stores the stock in inches.
+// reads the entries, refuses a layout that does not fit its page and stores the stock in inches. Lengths
+// are doubles throughout, as the table keeps them.
+//
+// The fit: the labels of a row or column reach the margin, n - 1 pitches and one label's size, which is
+// n times the size where the pitch is the size.
 
 #include "framework/dialog.h"
 #include "globals.h"
@@ -58,10 +62,10 @@ public:
 
     std::string m_strLabelName;
     // In the display unit.
-    float m_fTopMargin = 0.0f;
-    float m_fSideMargin = 0.0f;
-    float m_fLabelHeight = 0.0f;
-    float m_fLabelWidth = 0.0f;
+    double m_fTopMargin = 0.0;
+    double m_fSideMargin = 0.0;
+    double m_fLabelHeight = 0.0;
+    double m_fLabelWidth = 0.0;
     int m_nAcrossNum = 1;
     int m_nDownNum = 1;
     std::string m_strType;
@@ -79,8 +83,15 @@ protected:
     // else the first line is selected.
     void SelectBrand(const std::string& strBrand);
     void WidenLists();
+    // The stock's margins, label size and pitches in inches from the entries: each length as entered, the
+    // pitches equal to the label's size.
+    virtual void TakeLengths(CLabelStock& label) const;
+    // An entry of the display unit in inches.
+    static double EntryInInches(double fEntry);
     // Adds or writes the checked stock.
     virtual void StoreLabel(CLabelStock& label) = 0;
+
+    const ControlIds m_ids;
 
 private:
     // FALSE, after the message, for a brand, name or type that Windows-1252 cannot hold.
@@ -91,6 +102,4 @@ private:
     // was typed; -1 for none.
     int GetChosenPageSize() const;
     void Refuse(const char* pszMessage, QWidget* pControl);
-
-    const ControlIds m_ids;
 };

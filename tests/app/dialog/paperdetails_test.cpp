@@ -1,5 +1,7 @@
 // "Page Details" driven as a user drives it, over a copy of Paper.dll: one row shown in the display unit
-// and written back with its pitches equal to the label's size and the position at column 1, row 1.
+// with the label's own size and written back with the position at column 1, row 1; what was left as shown
+// keeps its stored value, an edited size moves the pitch of a stock without gaps and keeps the gap of a
+// gapped one, and every row of the shipped catalogue saves unchanged.
 #include "dialog/paperdetails.h"
 #include "resource.h"
 
@@ -8,6 +10,7 @@
 #include "support/whenmodal.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -46,8 +49,8 @@ TEST_F(PageDetails, ShowsTheRowInCentimetresAndOkStoresItBack)
         EXPECT_EQ(p->windowTitle(), QStringLiteral("Page Details"));
         for (int nID : {1070, 1071, 1072, 1073})
             EXPECT_EQ(Control<QLabel>(p, nID)->text(), QStringLiteral("cm"));
-        // Lengths x 2.54; label height and width are the pitches.
-        EXPECT_EQ(Values(p), QStringList({"Shown", "1.27", "0.635", "2.54", "5.08", "3", "8", "Address"}));
+        // Lengths x 2.54; label height and width are the label's own, not the pitches.
+        EXPECT_EQ(Values(p), QStringList({"Shown", "1.27", "0.635", "2.286", "4.826", "3", "8", "Address"}));
         EXPECT_TRUE(Control<QComboBox>(p, 1050)->isEditable());
         EXPECT_EQ(Control<QComboBox>(p, 1050)->currentText(), QStringLiteral("Aone"));
         EXPECT_EQ(ItemTexts(Control<QComboBox>(p, 1050)), QStringList({"Aone", "Letter"}));
@@ -60,10 +63,8 @@ TEST_F(PageDetails, ShowsTheRowInCentimetresAndOkStoresItBack)
     const QVariantList& row = rows[0];
     EXPECT_EQ(QVariantList(row.begin(), row.begin() + 5),
               QVariantList({"Shown", "Aone", "Address", "A4 210 x 297 mm", 9}));
-    // Through centimetres and back in single precision.
-    const double afExpected[] = {0.5, 0.25, 1, 2, 1, 2};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_NEAR(row[5 + i].toDouble(), afExpected[i], 1e-6) << i;
+    // Left as shown, every length keeps its stored value exactly: pitches and sizes apart.
+    EXPECT_EQ(QVariantList(row.begin() + 5, row.begin() + 11), QVariantList({0.5, 0.25, 1.0, 2.0, 0.9, 1.9}));
     EXPECT_EQ(QVariantList(row.begin() + 11, row.end()), QVariantList({3, 8, 1, 1}));
 }
 
@@ -82,7 +83,7 @@ TEST_F(PageDetails, InInchesTheChangedValuesAreStored)
     });
     EXPECT_EQ(nResult, IDOK);
     EXPECT_EQ(Row(5), QList<QVariantList>({{"Renamed", "Letter", "Shipping", "Letter 8 1/2 x 11 in", 1, 0.5,
-                                            double(0.2f), 1.5, 2.0, 1.5, 2.0, 2, 7, 1, 1}}));
+                                            0.2, 1.5, 2.0, 1.5, 2.0, 2, 7, 1, 1}}));
 }
 
 TEST_F(PageDetails, ABrandTypedIsStoredAsTyped)
@@ -189,6 +190,98 @@ TEST_F(PageDetails, WithoutTheRowTheBuiltInStockIsShownAndNothingWritten)
         ClickOkToClose(p);
     });
     EXPECT_EQ(m_paper.Rows(QStringLiteral("SELECT * FROM MailingLabelDetails ORDER BY ID")), before);
+}
+
+// Page Details over the catalogue as the program ships it.
+class CataloguePageDetails : public ::testing::Test {
+protected:
+    void SetUp() override { LoadProgramResources(); }
+    int Run(int nLabelID, const std::function<void(CPaperDetails*)>& act)
+    {
+        return RunOver<CPaperDetails>(m_paper, [&](CPaperDetails& dlg) { dlg.m_nLabelID = nLabelID; }, act);
+    }
+    QList<QVariantList> Rows() const { return m_paper.Rows(kStockColumns + QStringLiteral("1 = 1 ORDER BY ID")); }
+    QVariantList Row(int nID) const { return m_paper.Rows(kStockColumns + QStringLiteral("ID = %1").arg(nID)).value(0); }
+    QList<int> Ids() const
+    {
+        QList<int> ids;
+        for (const QVariantList& row : m_paper.Rows(QStringLiteral("SELECT ID FROM MailingLabelDetails ORDER BY ID")))
+            ids << row[0].toInt();
+        return ids;
+    }
+
+    PaperCopy m_paper;
+};
+
+TEST_F(CataloguePageDetails, AnUnchangedOkOnEveryRowKeepsEveryLengthAndCount)
+{
+    // The two page sizes of the catalogue by the names the paper list gives them.
+    const std::map<int, QString> pageNames = {{1, QStringLiteral("Letter 8 1/2 x 11 in")},
+                                             {9, QStringLiteral("A4 210 x 297 mm")}};
+    const QList<int> ids = Ids();
+    ASSERT_EQ(ids.size(), 45);
+    MessageRecorder recorder;
+    for (const BOOL bUserInch : {FALSE, TRUE}) {
+        UnitOption unit(bUserInch);
+        for (int nID : ids) {
+            SCOPED_TRACE(testing::Message() << "row " << nID << (bUserInch ? " in inches" : " in cm"));
+            // Among them the Letter stocks whose pitches are wider than their labels (2, 3, 4, 5, 9, 10).
+            QVariantList expected = Row(nID);
+            ASSERT_EQ(expected.size(), 15);
+            ASSERT_EQ(pageNames.count(expected[4].toInt()), 1u);
+            expected[3] = pageNames.at(expected[4].toInt());
+            expected[13] = 1;
+            expected[14] = 1;
+            const size_t nBoxes = recorder.Boxes().size();
+            EXPECT_EQ(Run(nID, [](CPaperDetails* p) { ClickOkToClose(p); }), IDOK);
+            EXPECT_EQ(Row(nID), expected);
+            if (recorder.Boxes().size() != nBoxes)
+                ADD_FAILURE() << "refused: " << recorder.Boxes().back().strText;
+        }
+    }
+}
+
+TEST_F(CataloguePageDetails, AnEditedSizeKeepsTheGapOfAGappedStockAndMovesThePitchOfAGaplessOne)
+{
+    // Letter stock 2, 20 per sheet 1 x 4 in: 1 in high on a 1 in pitch, 4 in wide on a 4 3/16 in pitch.
+    const QVariantList before = Row(2);
+    ASSERT_EQ(QVariantList(before.begin() + 5, before.begin() + 11), QVariantList({0.5, 0.15625, 1.0, 4.1875, 1.0, 4.0}));
+    UnitOption unit(TRUE);
+    EXPECT_EQ(Run(2,
+                  [](CPaperDetails* p) {
+                      EXPECT_EQ(Control<QLineEdit>(p, 1054)->text(), QStringLiteral("1"));
+                      EXPECT_EQ(Control<QLineEdit>(p, 1055)->text(), QStringLiteral("4"));
+                      TypeInto(p, 1054, QStringLiteral("1.05"));
+                      TypeInto(p, 1055, QStringLiteral("3.5"));
+                      ClickOkToClose(p);
+                  }),
+              IDOK);
+    const QVariantList after = Row(2);
+    EXPECT_DOUBLE_EQ(after[9].toDouble(), 1.05) << "height";
+    EXPECT_DOUBLE_EQ(after[7].toDouble(), 1.05) << "vertical pitch, which was the height";
+    EXPECT_DOUBLE_EQ(after[10].toDouble(), 3.5) << "width";
+    EXPECT_DOUBLE_EQ(after[8].toDouble(), 3.6875) << "horizontal pitch: the gap of 3/16 in kept";
+    EXPECT_EQ(QVariantList(after.begin() + 5, after.begin() + 7), QVariantList({0.5, 0.15625})) << "margins";
+}
+
+TEST_F(CataloguePageDetails, TheFitCountsTheLastLabelBySizeAndTheOthersByPitch)
+{
+    UnitOption unit(TRUE);
+    MessageRecorder recorder;
+    // Letter stock 2, two across on an 8.5 in page: 0.15625 + 4.1875 + 4 = 8.34375 fits, where two pitches
+    // would not. 4.15 in wide takes its pitch to 4.3375: 0.15625 + 4.3375 + 4.15 = 8.64375 does not fit.
+    Run(2, [&](CPaperDetails* p) {
+        TypeInto(p, 1055, QStringLiteral("4.15"));
+        Click(p, IDOK);
+        EXPECT_TRUE(p->isVisible());
+        // 4.075 wide on a 4.2625 pitch: 8.49375 fits.
+        TypeInto(p, 1055, QStringLiteral("4.075"));
+        ClickOkToClose(p);
+    });
+    ASSERT_EQ(recorder.Boxes().size(), 1u);
+    EXPECT_EQ(recorder.Boxes()[0].strText,
+              "The value of (Width * Across Num + Side Margin) can't large than the page's width.");
+    EXPECT_DOUBLE_EQ(Row(2)[8].toDouble(), 4.2625);
 }
 
 } // namespace

@@ -292,9 +292,9 @@ TEST_F(PaperSetupDialog, DetailsReducingAcrossRefillsPanelAndPositionBeforeOk)
         ClickLine(p, 1);
         EXPECT_EQ(Control<QComboBox>(p, 1027)->currentText(), QStringLiteral("3"));
         WhenModal<CPaperDetails>([](CPaperDetails* d) {
-            // The pitches are shown as the label's size.
-            EXPECT_EQ(Control<QLineEdit>(d, 1054)->text(), QStringLiteral("1"));
-            EXPECT_EQ(Control<QLineEdit>(d, 1055)->text(), QStringLiteral("2.5"));
+            // The label's own size, not its pitches.
+            EXPECT_EQ(Control<QLineEdit>(d, 1054)->text(), QStringLiteral("0.9"));
+            EXPECT_EQ(Control<QLineEdit>(d, 1055)->text(), QStringLiteral("2.4"));
             EXPECT_EQ(Control<QLineEdit>(d, 1056)->text(), QStringLiteral("3"));
             TypeInto(d, 1056, QStringLiteral("2"));
             ClickOkToClose(d);
@@ -310,7 +310,7 @@ TEST_F(PaperSetupDialog, DetailsReducingAcrossRefillsPanelAndPositionBeforeOk)
     });
     EXPECT_EQ(m_paper.Rows(QStringLiteral("SELECT NumberAcross, HorizontalPitch, width, VerticalPitch, height, \"Row\", "
                                           "\"Col\" FROM MailingLabelDetails WHERE ID = 5")),
-              QList<QVariantList>({{2, 2.5, 2.5, 1.0, 1.0, 1, 1}}));
+              QList<QVariantList>({{2, 2.5, 2.4, 1.0, 0.9, 1, 1}}));
 }
 
 TEST_F(PaperSetupDialog, AddNewWithTheProductsBrandListsTheNewStock)
