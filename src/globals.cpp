@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <charconv>
@@ -148,6 +149,42 @@ std::string FormatFixed(double value)
     char buffer[512];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+void FitComboWidth(QComboBox* pComboBox, const QStringList& texts)
+{
+    const int nWidth = std::max(pComboBox->minimumWidth(), ComboWidthFor(pComboBox, texts));
+    pComboBox->setMinimumWidth(nWidth);
+    pComboBox->setMaximumWidth(std::max(pComboBox->maximumWidth(), nWidth));
+}
+
+int ComboWidthFor(QComboBox* pComboBox, const QStringList& texts)
+{
+    pComboBox->ensurePolished();
+    const QFontMetrics metrics(pComboBox->font());
+    int nText = 0;
+    for (const QString& strText : texts)
+        nText = std::max(nText, metrics.horizontalAdvance(strText));
+    // What the frame and the arrow take, measured at a width of the style's own: the rest is the field.
+    QStyleOptionComboBox option;
+    option.initFrom(pComboBox);
+    option.editable = pComboBox->isEditable();
+    option.frame = pComboBox->hasFrame();
+    option.rect = QRect(0, 0, 200, std::max(pComboBox->sizeHint().height(), 1));
+    const QRect field = pComboBox->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, pComboBox);
+    // An edit keeps two pixels each side of its text and one for the cursor after it; a list's label
+    // keeps one each side.
+    const int nPadding = pComboBox->isEditable() ? 5 : 2;
+    return nText + nPadding + option.rect.width() - field.width();
+}
+
+QStringList ComboItemTexts(const QComboBox* pComboBox)
+{
+    QStringList texts;
+    for (int i = 0; i < pComboBox->count(); ++i)
+        texts << pComboBox->itemText(i);
+    return texts;
 }
 
 void SetComboDroppedWidth(QComboBox* pComboBox)

@@ -4,6 +4,7 @@
 #include "platform/wintypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <map>
@@ -48,6 +49,13 @@ std::string FormatFixed(double value);
 
 // Makes the drop-down list as wide as the widest item.
 void SetComboDroppedWidth(QComboBox* pComboBox);
+// Widens the box, where it must, so that each of the texts shows whole in it: in its edit field, or as its
+// chosen item. The layouts were drawn in dialog units for another font; the texts a box is for are what
+// its width must hold in the font it has.
+void FitComboWidth(QComboBox* pComboBox, const QStringList& texts);
+// The width at which the box shows each of the texts whole.
+int ComboWidthFor(QComboBox* pComboBox, const QStringList& texts);
+QStringList ComboItemTexts(const QComboBox* pComboBox);
 
 using CSymbologyNameMap = std::map<int, std::string>;
 // The symbologies offered for choice, by type number.

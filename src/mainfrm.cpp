@@ -75,6 +75,10 @@ CMainFrame::CMainFrame(QWidget* parent)
         texts.push_back(strText);
     }
     m_wndStatusBar.SetIndicators(ids, texts);
+    // The longest page text: the last page of the most labels a sheet holds, one label a page.
+    const std::string strLastPage = std::to_string(kMaxLabels);
+    m_wndStatusBar.SetPaneMinimumText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_PAGE),
+                                      "Page: " + strLastPage + "/" + strLastPage);
     setStatusBar(&m_wndStatusBar);
     // Both tool bars carry the framework's tool-bar id; View > Toolbar finds the first, the main one.
     m_wndToolBar.setObjectName(AfxControlName(int(AFX_IDW_TOOLBAR)));

@@ -62,6 +62,7 @@ BOOL CBarCodeDlg::OnInitDialog()
         m_cbValue->addItem(FromAnsi(strValue));
     m_cbValue->addItem(FromAnsi(kFromDataBase));
     SetComboDroppedWidth(m_cbValue);
+    FitComboWidth(m_cbQuantity, {QString::number(kMaxLabels)});
     UpdateData(FALSE); // the first item added became the box's text
     return bResult;
 }

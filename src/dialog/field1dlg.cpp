@@ -44,6 +44,7 @@ BOOL CField1Dlg::OnInitDialog()
     for (const std::string& strText : lstHistory)
         m_cbUserField1->addItem(FromAnsi(strText));
     SetComboDroppedWidth(m_cbUserField1);
+    FitComboWidth(m_cbUserField1, {FromAnsi(CLabelSettings().strUserField1)});
     UpdateData(FALSE); // the first item added became the box's text
     return bResult;
 }

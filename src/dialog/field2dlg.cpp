@@ -52,6 +52,7 @@ BOOL CField2Dlg::OnInitDialog()
         m_cbUserField2->addItem(FromAnsi(strText));
     m_cbUserField2->addItem(FromAnsi(kFromDataBase));
     SetComboDroppedWidth(m_cbUserField2);
+    FitComboWidth(m_cbUserField2, {FromAnsi(CLabelSettings().strUserField2)});
     UpdateData(FALSE); // the first item added became the box's text
     return bResult;
 }

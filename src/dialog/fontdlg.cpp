@@ -101,6 +101,7 @@ BOOL CFontDlg::OnInitDialog()
     palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
     m_cbFontFace->setPalette(palette);
     SetComboDroppedWidth(m_cbFontFace);
+    FitComboWidth(m_cbFontFace, ComboItemTexts(m_cbFontFace));
     return bResult;
 }
 

@@ -50,6 +50,10 @@ BOOL CPaperRebarDlg::OnInitDialog()
         items.emplace_back(FromAnsi(strName), QVariant(eSymbo));
     FillSorted(m_cbSymbology, std::move(items));
     SetComboDroppedWidth(m_cbSymbology);
+    FitComboWidth(m_cbPaper, ComboItemTexts(m_cbPaper));
+    // The two names need less than the template gives them; what the label-stock box takes more, this
+    // one gives back, so that the row of the font and paper bars still fits a frame 800 pixels wide.
+    m_cbSymbology->setFixedWidth(ComboWidthFor(m_cbSymbology, ComboItemTexts(m_cbSymbology)));
     UpdateData(FALSE); // the first item added became the selection
     return bResult;
 }

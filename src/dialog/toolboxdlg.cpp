@@ -149,6 +149,14 @@ BOOL CToolBoxDlg::OnInitDialog()
     for (QComboBox* pBox : {m_cbSymbology, m_cbPageType, m_cbUserField2, m_cbUserField1, m_cbValue,
                             static_cast<QComboBox*>(m_cbFontFace)})
         SetComboDroppedWidth(pBox);
+    // Wide enough for what they are for: the largest quantity, every label stock, symbology and face, and
+    // the user texts a new design has.
+    FitComboWidth(m_cbQuantity, {QString::number(kMaxLabels)});
+    for (QComboBox* pBox : {m_cbPageType, m_cbSymbology, static_cast<QComboBox*>(m_cbFontFace)})
+        FitComboWidth(pBox, ComboItemTexts(pBox));
+    const CLabelSettings defaults;
+    FitComboWidth(m_cbUserField1, {FromAnsi(defaults.strUserField1)});
+    FitComboWidth(m_cbUserField2, {FromAnsi(defaults.strUserField2)});
     // The first item added to each box became its text: show the design again.
     UpdateData(FALSE);
     // The window takes the size of its controls now, so that the frame can place it whole on the screen.

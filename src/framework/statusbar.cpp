@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     connect(this, &QStatusBar::messageChanged, this, [this](const QString& strMessage) {
@@ -60,6 +62,19 @@ BOOL CStatusBar::SetPaneText(int nIndex, const std::string& strText, BOOL bUpdat
     m_panes[size_t(nIndex)]->setText(FromAnsi(strText));
     if (bUpdate)
         m_panes[size_t(nIndex)]->repaint();
+    return TRUE;
+}
+
+BOOL CStatusBar::SetPaneMinimumText(int nIndex, const std::string& strText)
+{
+    if (nIndex < 0 || size_t(nIndex) >= m_panes.size() || !m_panes[size_t(nIndex)])
+        return FALSE;
+    QLabel* pane = m_panes[size_t(nIndex)];
+    const QString strShown = pane->text();
+    pane->setText(FromAnsi(strText));
+    const int nWidth = pane->sizeHint().width();
+    pane->setText(strShown);
+    pane->setMinimumWidth(std::max(pane->minimumWidth(), nWidth));
     return TRUE;
 }
 

@@ -23,6 +23,9 @@ public:
     // The index of the pane of that id, or -1.
     int CommandToIndex(UINT nIDFind) const;
     BOOL SetPaneText(int nIndex, const std::string& strText, BOOL bUpdate = TRUE);
+    // The pane keeps at least the width that shows strText whole, so that a longer text than its first
+    // one does not run into the next pane.
+    BOOL SetPaneMinimumText(int nIndex, const std::string& strText);
     std::string GetPaneText(int nIndex) const;
 
 private:

@@ -19,6 +19,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -77,6 +80,43 @@ void ExpectEveryLabelStock(const QComboBox* pBox)
             EXPECT_LE(pBox->itemText(i - 1).compare(pBox->itemText(i), Qt::CaseInsensitive), 0) << i;
         }
     }
+}
+
+void ExpectShowsWhole(QComboBox* pBox, const QString& strText)
+{
+    const std::string strName = pBox->objectName().toStdString() + " '" + strText.toStdString() + "'";
+    const int nAdvance = QFontMetrics(pBox->font()).horizontalAdvance(strText);
+    if (QLineEdit* pEdit = pBox->lineEdit()) {
+        // An edit scrolls a text it cannot show whole to keep the cursor in sight: with the cursor at the
+        // end and then at the start, a text that fits lies between them.
+        // (It works out the scrolling as it paints.)
+        pEdit->setText(strText);
+        pEdit->setCursorPosition(int(strText.size()));
+        pEdit->repaint();
+        const QRect end = pEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        pEdit->setCursorPosition(0);
+        pEdit->repaint();
+        const QRect start = pEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_GE(end.center().x() - start.center().x(), nAdvance) << strName;
+        return;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(pBox);
+    option.editable = false;
+    option.frame = pBox->hasFrame();
+    const QRect field = pBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pBox);
+    // The style draws the chosen item's text one pixel inside the field on either side, clipped to it.
+    EXPECT_GE(field.width() - 2, nAdvance) << strName;
+}
+
+QStringList CatalogueLabelNames()
+{
+    std::map<int, std::string> mapLabels;
+    CPaperDatabase().LoadLabelNames(mapLabels, std::string(), -1);
+    QStringList names;
+    for (const auto& [nID, strName] : mapLabels)
+        names << FromAnsi(strName);
+    return names;
 }
 
 void ChooseItem(QComboBox* pBox, const QString& strText)

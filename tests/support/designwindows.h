@@ -55,6 +55,12 @@ QStringList ItemTexts(const QComboBox* pBox);
 // The box lists every label stock of the database, sorted, each line with the ID of its own row.
 void ExpectEveryLabelStock(const QComboBox* pBox);
 
+// The box shows the whole text: an edit field without scrolling it, a list as its chosen item without
+// cutting it (font metrics of the box's own font). The text stays in an edit field afterwards.
+void ExpectShowsWhole(QComboBox* pBox, const QString& strText);
+// Every label stock of the catalogue as the lists show it: brand, a hyphen and label number.
+QStringList CatalogueLabelNames();
+
 // Opens the list and clicks the item of that text.
 void ChooseItem(QComboBox* pBox, const QString& strText);
 // Typed at the end of what the box shows.

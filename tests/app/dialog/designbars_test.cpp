@@ -646,6 +646,23 @@ TEST_F(DesignBars, TheValueHistoriesTakeTheBarsTextsWhenTheWindowCloses)
     EXPECT_EQ(Histories(), (std::vector<Strings>{{"A00017"}, {"first8"}, {"second9"}}));
 }
 
+// The boxes hold what they are for, whole, in the font they have: the largest quantity, every label stock
+// of the catalogue, every symbology and face of their lists, a new design's user texts.
+TEST_F(DesignBars, EveryBoxShowsItsLongestTextWhole)
+{
+    ExpectShowsWhole(Box(BarCode(), 1003), "100000");
+    for (const QString& strName : CatalogueLabelNames())
+        ExpectShowsWhole(Box(Paper(), 1006), strName);
+    for (const QString& strName : {"PDF417", "Code16K"})
+        ExpectShowsWhole(Box(Paper(), 1007), strName);
+    QComboBox* pFaces = Box(Font(), 1009);
+    ASSERT_GT(pFaces->count(), 3);
+    for (int i = 0; i < pFaces->count(); ++i)
+        ExpectShowsWhole(pFaces, pFaces->itemText(i));
+    ExpectShowsWhole(Box(Field1(), 1000), "Quorvane Soft, Inc.");
+    ExpectShowsWhole(Box(Field2(), 1008), "Quorvane Soft, Inc.");
+}
+
 // Windows-1252 is what the design keeps: a character outside it is refused where it is typed.
 TEST_F(DesignBars, TextsTheCodePageCannotHoldAreRefusedWhereTheyAreTyped)
 {

@@ -253,11 +253,10 @@ TEST_F(ToolBoxAndBars, EveryPushShowsTheSameDesignInTheToolBoxAndTheBars)
          }},
         {"a stock and a face with long names", [&](CLabelSettings& s) { s.nPaperID = nLongStock; s.strFaceName = strLongFace; },
          [&] {
-             // Shown from their beginnings, as the texts are.
-             ASSERT_GT(Box(1017)->fontMetrics().horizontalAdvance(Box(1017)->currentText()),
-                       Box(1017)->lineEdit()->width());
+             // Shown from their beginnings, and whole (the boxes are as wide as the longest names).
              EXPECT_EQ(Box(1017)->lineEdit()->cursorPosition(), 0);
              EXPECT_EQ(Box(1018)->lineEdit()->cursorPosition(), 0);
+             ExpectShowsWhole(Box(1017), Box(1017)->currentText());
          }},
         {"texts beyond ASCII", [](CLabelSettings& s) { s.strUserField1 = "Caf\xE9 \x80 5"; s.strUserField2 = ""; },
          [&] {
@@ -541,6 +540,46 @@ TEST_F(ToolBox, DisablingTheBarsDisablesEveryControlOfTheToolBox)
             for (int nID : ids)
                 EXPECT_EQ(Enabled(nID), bEnable != FALSE) << nID << " " << bEnable << bAll;
         }
+}
+
+// The boxes hold what they are for, whole, in the font they have: the largest quantity, every label stock
+// of the catalogue, every symbology and face of their lists, a new design's user texts.
+TEST_F(ToolBox, EveryBoxShowsItsLongestTextWhole)
+{
+    ExpectShowsWhole(Box(1003), "100000");
+    for (const QString& strName : CatalogueLabelNames())
+        ExpectShowsWhole(Box(1017), strName);
+    for (const QString& strName : {"PDF417", "Code16K"})
+        ExpectShowsWhole(Box(1007), strName);
+    QComboBox* pFaces = Box(1018);
+    ASSERT_GT(pFaces->count(), 3);
+    for (int i = 0; i < pFaces->count(); ++i)
+        ExpectShowsWhole(pFaces, pFaces->itemText(i));
+    ExpectShowsWhole(Box(1004), "Quorvane Soft, Inc.");
+    ExpectShowsWhole(Box(1005), "Quorvane Soft, Inc.");
+}
+
+// The page pane holds the page text of the largest sheet whole, in a frame as narrow as the tool box lets
+// it be (no bars), beside the pane of the longest label stock name.
+TEST_F(ToolBox, ThePagePaneShowsThePageTextOfTheLargestSheetWhole)
+{
+    CMainFrame& frame = app.Frame();
+    app.ResizeFrame(QSize(640, 480));
+    ASSERT_TRUE(frame.SetPaneText(ID_INDICATOR_LABEL, "Letter-30 per sheet 2/3 x 3-7/16 in"));
+    ASSERT_TRUE(frame.SetPaneText(ID_INDICATOR_PAGE, "Page: 100000/100000"));
+    app.Settle();
+    QLabel* pPage = nullptr;
+    QLabel* pCaps = nullptr;
+    for (QLabel* pPane : frame.m_wndStatusBar.findChildren<QLabel*>()) {
+        if (pPane->text() == "Page: 100000/100000")
+            pPage = pPane;
+        if (pPane->text() == "CAP")
+            pCaps = pPane;
+    }
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pCaps, nullptr);
+    EXPECT_GE(pPage->contentsRect().width(), QFontMetrics(pPage->font()).horizontalAdvance(pPage->text()));
+    EXPECT_LT(pPage->geometry().right(), pCaps->geometry().left());
 }
 
 // Windows-1252 is what the design keeps: a character outside it is refused where it is typed.
