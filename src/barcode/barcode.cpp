@@ -2,6 +2,7 @@
 
 #include "framework/archive.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -97,10 +98,10 @@ void CBarCode::PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int
     CBrush brBar(crBarColor);
     CBrush brSpace(crBGColor);
     // A run of equal modules is one fill: the same pixels as a fill per module, a fraction of the calls.
-    const bool bOnlyB = barLetters[0] == 'b' && barLetters[1] == '\0';
-    auto isBar = [barLetters, bOnlyB](char c) {
-        return bOnlyB ? c == 'b' : c != '\0' && std::strchr(barLetters, c) != nullptr;
-    };
+    std::array<bool, 256> abBar{};
+    for (const char* p = barLetters; *p != '\0'; ++p)
+        abBar[static_cast<unsigned char>(*p)] = true;
+    auto isBar = [&abBar](char c) { return abBar[static_cast<unsigned char>(c)]; };
     int xpos = pt.x;
     for (size_t i = 0; i < pattern.size();) {
         const bool bar = isBar(pattern[i]);

@@ -29,8 +29,26 @@ void CDC::FillDeviceRect(const CRect& logical, COLORREF color, bool invert)
         return;
     QRect device;
     if (!HasWorldTransform()) {
-        const QPoint a = ToOutput(logical.TopLeft());
-        const QPoint b = ToOutput(logical.BottomRight());
+        // ToOutput of both corners, the mapping looked up once: a symbol asks this for every bar.
+        QPoint a, b;
+        if (!m_bDistinctAttribute) {
+            auto x = [this](int v) {
+                return ClampToDevice(MapAxis(v, m_ptWindowOrg.x, m_szWindowExt.cx, m_szViewportExt.cx, m_ptViewportOrg.x));
+            };
+            auto y = [this](int v) {
+                return ClampToDevice(MapAxis(v, m_ptWindowOrg.y, m_szWindowExt.cy, m_szViewportExt.cy, m_ptViewportOrg.y));
+            };
+            a = QPoint(x(logical.left), y(logical.top));
+            b = QPoint(x(logical.right), y(logical.bottom));
+        } else {
+            const QTransform page = PageTransform();
+            auto map = [&page](int px, int py) {
+                const QPointF p = page.map(QPointF(px, py));
+                return QPoint(ClampToDevice(GdiRound(p.x())), ClampToDevice(GdiRound(p.y())));
+            };
+            a = map(logical.left, logical.top);
+            b = map(logical.right, logical.bottom);
+        }
         device = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                        QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
         if (device.isEmpty() || (!invert && HoldFill(device, color)))

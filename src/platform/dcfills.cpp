@@ -4,7 +4,11 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using namespace dcdetail;
 
@@ -29,18 +33,26 @@ struct Band {
 template <class Fill, class Paint>
 void ForEachBand(const std::vector<Fill>& fills, std::vector<quint32>& line, Paint paint)
 {
+    // The rows where some fill begins or ends; a symbol's fills share a few of them, so neighbours that
+    // repeat the last edges are left out before the sort.
     std::vector<int> ys;
-    ys.reserve(2 * fills.size());
-    std::vector<int> byTop(fills.size());
     for (size_t i = 0; i < fills.size(); ++i) {
-        ys.push_back(fills[i].device.top());
-        ys.push_back(fills[i].device.top() + fills[i].device.height());
-        byTop[i] = int(i);
+        const QRect& r = fills[i].device;
+        if (i == 0 || r.top() != fills[i - 1].device.top() || r.height() != fills[i - 1].device.height()) {
+            ys.push_back(r.top());
+            ys.push_back(r.top() + r.height());
+        }
     }
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    std::stable_sort(byTop.begin(), byTop.end(),
-                     [&](int a, int b) { return fills[size_t(a)].device.top() < fills[size_t(b)].device.top(); });
+    auto topOf = [&](int i) { return fills[size_t(i)].device.top(); };
+    // Symbols are drawn row after row from the top: the fills come in the order of their tops already.
+    std::vector<int> byTop(fills.size());
+    for (size_t i = 0; i < fills.size(); ++i)
+        byTop[i] = int(i);
+    const bool bInOrder = std::is_sorted(byTop.begin(), byTop.end(), [&](int a, int b) { return topOf(a) < topOf(b); });
+    if (!bInOrder)
+        std::stable_sort(byTop.begin(), byTop.end(), [&](int a, int b) { return topOf(a) < topOf(b); });
 
     std::vector<int> active;
     size_t next = 0;
@@ -51,12 +63,13 @@ void ForEachBand(const std::vector<Fill>& fills, std::vector<quint32>& line, Pai
             return r.top() + r.height() <= y0;
         });
         bool bAdded = false;
-        while (next < byTop.size() && fills[size_t(byTop[next])].device.top() == y0) {
+        while (next < byTop.size() && topOf(byTop[next]) == y0) {
             active.push_back(byTop[next++]);
             bAdded = true;
         }
-        if (bAdded)
-            std::sort(active.begin(), active.end()); // the order they were asked for
+        // Composed in the order they were asked for; fills in order of their tops are so already.
+        if (bAdded && !bInOrder)
+            std::sort(active.begin(), active.end());
         if (active.empty())
             continue;
         int x0 = fills[size_t(active[0])].device.left(), x1 = x0;
@@ -72,6 +85,24 @@ void ForEachBand(const std::vector<Fill>& fills, std::vector<quint32>& line, Pai
         }
         paint(Band{y0, y1, x0, line});
     }
+}
+
+// Writes the painted pixels of line (those not 0) over row.
+void MergeLine(quint32* row, const quint32* line, int n)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i keep = _mm_cmpeq_epi32(src, zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_or_si128(src, _mm_and_si128(keep, dst)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (line[i] != 0)
+            row[i] = line[i];
 }
 
 } // namespace
@@ -131,10 +162,19 @@ void CDC::PaintHeldFills()
     std::vector<quint32> line;
     if (m_pDirectImage != nullptr && !m_pPainter->hasClipping()) {
         const QRect bounds(0, 0, m_pDirectImage->width(), m_pDirectImage->height());
-        std::erase_if(m_heldFills, [&](HeldFill& f) {
-            f.device &= bounds;
-            return f.device.isEmpty();
-        });
+        // Only a symbol that passes the picture's edges needs its fills cut.
+        int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+        for (const HeldFill& f : m_heldFills) {
+            l = std::min(l, f.device.left());
+            t = std::min(t, f.device.top());
+            r = std::max(r, f.device.right());
+            b = std::max(b, f.device.bottom());
+        }
+        if (!bounds.contains(QRect(QPoint(l, t), QPoint(r, b))))
+            std::erase_if(m_heldFills, [&](HeldFill& f) {
+                f.device &= bounds;
+                return f.device.isEmpty();
+            });
         // The painter's own buffer: constBits does not detach the picture from the engine that paints it.
         uchar* bits = const_cast<uchar*>(m_pDirectImage->constBits());
         const qsizetype stride = m_pDirectImage->bytesPerLine();
@@ -152,10 +192,21 @@ void CDC::PaintHeldFills()
                 stretches.emplace_back(i, j);
                 i = j;
             }
+            if (stretches.empty())
+                return;
+            // A few stretches are copied; the many of a symbol that paints its bars only (the spaces keep
+            // what lies under them) are merged into each line at once.
+            constexpr size_t kCopiedStretches = 8;
+            const bool bCopy = stretches.size() <= kCopiedStretches;
+            const int from = stretches.front().first, to = stretches.back().second;
             for (int y = band.y0; y < band.y1; ++y) {
                 auto* row = reinterpret_cast<quint32*>(bits + y * stride) + band.x0;
-                for (auto [from, to] : stretches)
-                    std::memcpy(row + from, band.line.data() + from, size_t(to - from) * sizeof(quint32));
+                if (bCopy) {
+                    for (auto [a, b] : stretches)
+                        std::memcpy(row + a, band.line.data() + a, size_t(b - a) * sizeof(quint32));
+                } else {
+                    MergeLine(row + from, band.line.data() + from, to - from);
+                }
             }
         });
         m_heldFills.clear();
