@@ -322,9 +322,9 @@ public:
     // when asked for, and any other drawing paints the held fills first, so that the order stays.
     void BeginFills();
     void EndFills();
-    // FALSE paints every fill when it is asked for, one rectangle after another: the plain path that the
-    // held fills are measured against.
-    void SetHoldFills(BOOL bHold) { m_bHoldFills = bHold != FALSE; }
+    // TRUE paints every fill when it is asked for, one rectangle after another, and every text through the
+    // painter: the plain path that the held fills and the cached glyphs are measured against.
+    void SetPlainDrawing(BOOL bPlain) { m_bPlainDrawing = bPlain != FALSE; }
 
     // Saves and restores the whole state above (not the painter's pixels).
     int SaveDC();
@@ -406,8 +406,13 @@ private:
     };
     std::vector<HeldFill> m_heldFills;
     int m_nFillDepth = 0;
-    bool m_bHoldFills = true;
+    bool m_bPlainDrawing = false;
     bool HoldFill(const QRect& device, COLORREF color);
     void PaintHeldFills();
+    // Black text of glyphs that the painter fills as outlines (too large for its glyph cache), written into
+    // the 32-bit picture from each glyph's coverage, rendered once, where no two glyphs share a pixel.
+    // FALSE, with nothing drawn, where that cannot be done.
+    bool DrawGlyphsFromCoverage(const QRawFont& raw, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                                QPoint origin);
     std::vector<std::unique_ptr<State>> m_saved;
 };

@@ -132,7 +132,7 @@ void CDC::EndFills()
 
 bool CDC::HoldFill(const QRect& device, COLORREF color)
 {
-    if (m_nFillDepth == 0 || !m_bHoldFills)
+    if (m_nFillDepth == 0 || m_bPlainDrawing)
         return false;
     // A value of millions of characters must not hold millions of rectangles.
     constexpr size_t kMaxHeld = 1 << 16;

@@ -456,9 +456,11 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    m_pPainter->setRenderHint(QPainter::TextAntialiasing, true);
-    m_pPainter->setPen(ToQColor(m_crTextColor));
-    m_pPainter->drawGlyphRun(QPointF(0, 0), run);
+    if (HasWorldTransform() || !DrawGlyphsFromCoverage(raw, glyphs, positions, QPoint(int(place.dx()), int(place.dy())))) {
+        m_pPainter->setRenderHint(QPainter::TextAntialiasing, true);
+        m_pPainter->setPen(ToQColor(m_crTextColor));
+        m_pPainter->drawGlyphRun(QPointF(0, 0), run);
+    }
     // A run's own underline and strike-out would be placed from glyph positions that Qt has already carried
     // through the placement, so they would land a second placement away from the text: the lines are drawn
     // here, in the text's own pixels.

@@ -87,7 +87,7 @@ QImage Draw(const Case& c, bool bHold)
     if (c.device == Device::Clipped)
         painter.setClipRect(QRect(side / 5, side / 3, side / 2, side / 3));
     auto draw = [&](CDC& dc) {
-        dc.SetHoldFills(bHold ? TRUE : FALSE);
+        dc.SetPlainDrawing(bHold ? FALSE : TRUE);
         std::unique_ptr<CBarCode> code = CreateBarCode(c.symbology->type);
         code->strMsg = c.symbology->value;
         code->strUserField1 = "Lot 7";
@@ -163,7 +163,7 @@ TEST(HeldFills, OverlapsAndOtherDrawingKeepTheirOrder)
     auto draw = [](bool bHold) {
         DcSurface surface(120, 80, 96);
         CDC& dc = surface.dc;
-        dc.SetHoldFills(bHold ? TRUE : FALSE);
+        dc.SetPlainDrawing(bHold ? FALSE : TRUE);
         CBrush black(RGB(0, 0, 0)), white(RGB(255, 255, 255)), red(RGB(200, 0, 0));
         {
             CFillBatch batch(&dc);

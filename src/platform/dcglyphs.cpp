@@ -1,0 +1,173 @@
+#include "platform/dc.h"
+
+#include "platform/dcprivate.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------------------
+// Large glyphs from their coverage
+//
+// The painter keeps rendered glyphs only up to 64 pixels (QT_MAX_CACHED_GLYPH_SIZE); a larger one, as every
+// text of a 600-dpi page is, it fills as an outline every time, at a cost that made a raster page of labels
+// seven times its PDF page. Each glyph's coverage is rendered once by the painter itself, and written where
+// the line puts the glyph with the painter's blend of black. Where no two glyphs share a pixel that is the
+// line's picture but for the rounding of the outline's curve points, which the painter computes where the
+// glyph stands: a pixel of a curved edge may come out one level of 255 lighter or darker. The painter
+// blends a run of partial coverage one way or another by the run's length; black is the one colour for
+// which the two ways agree, so this serves black text only.
+
+using namespace dcdetail;
+
+namespace {
+
+// A glyph's coverage, rendered once: the box of the pixels it covers, from its origin on the baseline.
+struct GlyphMask {
+    bool bUsable = false; // the rendering stayed inside its picture
+    int left = 0, top = 0;
+    int width = 0, height = 0;
+    std::vector<uchar> coverage;
+};
+
+const GlyphMask& MaskOf(const QRawFont& raw, quint32 glyph)
+{
+    static std::mutex mutex;
+    static std::map<std::pair<const QRawFont*, quint32>, GlyphMask> cache;
+    std::lock_guard<std::mutex> lock(mutex);
+    // The faces of a few labels have some hundred glyphs; a cache past that is emptied rather than grown.
+    constexpr size_t kMaxGlyphs = 4096;
+    if (cache.size() >= kMaxGlyphs)
+        cache.clear();
+    const auto key = std::make_pair(&raw, glyph);
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+
+    GlyphMask mask;
+    const QRectF box = raw.boundingRect(glyph);
+    constexpr int kMargin = 2;
+    const int l = int(std::floor(box.left())) - kMargin, t = int(std::floor(box.top())) - kMargin;
+    const int w = int(std::ceil(box.right())) + kMargin - l, h = int(std::ceil(box.bottom())) + kMargin - t;
+    if (w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setPen(Qt::white);
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes({glyph});
+            run.setPositions({QPointF(-l, -t)});
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        }
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        bool bEdge = false;
+        for (int y = 0; y < h; ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(line[x]) != 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                    bEdge = bEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                }
+        }
+        mask.bUsable = !bEdge;
+        if (mask.bUsable && x1 >= 0) {
+            mask.left = l + x0;
+            mask.top = t + y0;
+            mask.width = x1 - x0 + 1;
+            mask.height = y1 - y0 + 1;
+            // White on nothing leaves the coverage itself in every channel.
+            mask.coverage.resize(size_t(mask.width) * size_t(mask.height));
+            for (int y = 0; y < mask.height; ++y) {
+                const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y0 + y)) + x0;
+                for (int x = 0; x < mask.width; ++x)
+                    mask.coverage[size_t(y) * size_t(mask.width) + size_t(x)] = uchar(qAlpha(line[x]));
+            }
+        }
+    }
+    return cache.emplace(key, std::move(mask)).first->second;
+}
+
+// The painter's product of a pixel and an alpha, per channel, rounded its way.
+inline quint32 ByteMul(quint32 x, quint32 a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return quint32(t) | quint32(t >> 24);
+}
+
+int MaxCachedGlyphSize()
+{
+    static const int n = [] {
+        const int env = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return env != 0 ? env : 64;
+    }();
+    return n;
+}
+
+} // namespace
+
+bool CDC::DrawGlyphsFromCoverage(const QRawFont& raw, const QList<quint32>& glyphs,
+                                  const QList<QPointF>& positions, QPoint origin)
+{
+    if (m_bPlainDrawing || m_pDirectImage == nullptr || m_pDirectImage->format() != QImage::Format_RGB32 ||
+        m_pPainter->hasClipping() || m_crTextColor != RGB(0, 0, 0))
+        return false;
+    // The painter's own glyph cache serves the smaller sizes, with pixels of its own.
+    const double fPixels = raw.pixelSize();
+    if (fPixels * fPixels <= double(MaxCachedGlyphSize()) * MaxCachedGlyphSize())
+        return false;
+
+    // Every glyph inside the picture, and no pixel that two glyphs share.
+    struct Placed {
+        const GlyphMask* mask;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(size_t(glyphs.size()));
+    const QRect bounds(0, 0, m_pDirectImage->width(), m_pDirectImage->height());
+    int nRightmost = INT_MIN;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const GlyphMask& mask = MaskOf(raw, glyphs[i]);
+        if (!mask.bUsable)
+            return false;
+        if (mask.width == 0)
+            continue;
+        const QPointF& p = positions[i];
+        if (!(std::abs(p.x()) < kDeviceLimit && std::abs(p.y()) < kDeviceLimit))
+            return false;
+        const int x = origin.x() + int(p.x()) + mask.left, y = origin.y() + int(p.y()) + mask.top;
+        if (!bounds.contains(QRect(x, y, mask.width, mask.height)) || x <= nRightmost)
+            return false;
+        nRightmost = x + mask.width - 1;
+        placed.push_back({&mask, x, y});
+    }
+
+    // Black over a pixel at a coverage c: c of black and 255 - c of the pixel, as the painter blends it.
+    uchar* bits = const_cast<uchar*>(m_pDirectImage->constBits());
+    const qsizetype stride = m_pDirectImage->bytesPerLine();
+    for (const Placed& g : placed) {
+        const GlyphMask& m = *g.mask;
+        for (int y = 0; y < m.height; ++y) {
+            auto* row = reinterpret_cast<quint32*>(bits + (g.y + y) * stride) + g.x;
+            const uchar* c = m.coverage.data() + size_t(y) * size_t(m.width);
+            for (int x = 0; x < m.width; ++x) {
+                if (c[x] == 0)
+                    continue;
+                row[x] = c[x] == 255 ? 0xFF000000u : (quint32(c[x]) << 24) + ByteMul(row[x], 255u - c[x]);
+            }
+        }
+    }
+    return true;
+}
