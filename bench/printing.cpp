@@ -78,29 +78,45 @@ QPageLayout LetterLayout()
                        QPageLayout::Point);
 }
 
+// Pages 1 to nPages of the sheet into a PDF file, as a print job prints them.
+void PrintToPdf(Sheet& sheet, const QString& file, UINT nPages)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setResolution(kDpi);
+    printer.setFullPage(false);
+    printer.setPageLayout(LetterLayout());
+    QPainter painter(&printer);
+    painter.setClipRect(QRect(0, 0, printer.width(), printer.height()));
+    CDC dc(&painter);
+    dc.SetPrinting(TRUE);
+    CPrintInfo info;
+    for (UINT n = 1; n <= nPages; ++n) {
+        if (n > 1)
+            printer.newPage();
+        sheet.PrintPage(dc, info, n);
+    }
+    painter.end();
+}
+
+// The metrics of the PDF printer, which a picture's output follows.
+DeviceCaps PrinterCaps()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(kDpi);
+    printer.setFullPage(false);
+    printer.setPageLayout(LetterLayout());
+    return DeviceCaps::FromDevice(&printer);
+}
+
 void BM_PrintPagesToPdf(benchmark::State& state)
 {
     Sheet sheet;
     QTemporaryDir dir;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
-        printer.setResolution(kDpi);
-        printer.setFullPage(false);
-        printer.setPageLayout(LetterLayout());
-        QPainter painter(&printer);
-        painter.setClipRect(QRect(0, 0, printer.width(), printer.height()));
-        CDC dc(&painter);
-        dc.SetPrinting(TRUE);
-        CPrintInfo info;
-        for (UINT n = 1; n <= kPages; ++n) {
-            if (n > 1)
-                printer.newPage();
-            sheet.PrintPage(dc, info, n);
-        }
-        painter.end();
-    }
+    for (auto _ : state)
+        PrintToPdf(sheet, dir.filePath(QStringLiteral("sheet.pdf")), kPages);
     state.SetItemsProcessed(state.iterations() * kPages);
     state.counters["per_page"] =
         benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -115,13 +131,7 @@ void BM_DrawPagesToImage(benchmark::State& state)
     QImage image(8 * kDpi, 10 * kDpi, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(kDpi / 0.0254));
     image.setDotsPerMeterY(qRound(kDpi / 0.0254));
-    // The printer's metrics, which the image's output follows.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(kDpi);
-    printer.setFullPage(false);
-    printer.setPageLayout(LetterLayout());
-    const DeviceCaps caps = DeviceCaps::FromDevice(&printer);
+    const DeviceCaps caps = PrinterCaps();
     for (auto _ : state) {
         CPrintInfo info;
         for (UINT n = 1; n <= kPages; ++n) {
@@ -149,37 +159,14 @@ void BM_RasterPageBesidePdfPage(benchmark::State& state)
     QImage image(8 * kDpi, 10 * kDpi, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(kDpi / 0.0254));
     image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    const DeviceCaps caps = PrinterCaps();
     using Clock = std::chrono::steady_clock;
     Clock::duration tPdf{}, tRaster{};
     constexpr UINT kSidePages = 20;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
-            printer.setResolution(kDpi);
-            printer.setFullPage(false);
-            printer.setPageLayout(LetterLayout());
-            QPainter painter(&printer);
-            painter.setClipRect(QRect(0, 0, printer.width(), printer.height()));
-            CDC dc(&painter);
-            dc.SetPrinting(TRUE);
-            CPrintInfo info;
-            for (UINT n = 1; n <= kSidePages; ++n) {
-                if (n > 1)
-                    printer.newPage();
-                sheet.PrintPage(dc, info, n);
-            }
-            painter.end();
-        }
+        PrintToPdf(sheet, dir.filePath(QStringLiteral("sheet.pdf")), kSidePages);
         const auto t1 = Clock::now();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(kDpi);
-        printer.setFullPage(false);
-        printer.setPageLayout(LetterLayout());
-        const DeviceCaps caps = DeviceCaps::FromDevice(&printer);
         CPrintInfo info;
         Clock::duration tClear{};
         const auto t2 = Clock::now();
