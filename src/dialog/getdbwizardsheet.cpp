@@ -30,10 +30,10 @@ QString OrNone(const QString& strText)
     return strText.isEmpty() ? QStringLiteral("(none)") : strText;
 }
 
-// A character by its code point, "U+0395": the message itself is in Windows-1252 and cannot show it.
-QString CodePoint(const QString& strCharacter)
+// A text of several lines as the value of a tabbed field: every line in the column of the values.
+QString InValueColumn(const QString& strText)
 {
-    return QStringLiteral("U+") + QString::number(strCharacter.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+    return QString(strText).replace(u'\n', QStringLiteral("\n\t"));
 }
 
 QString Hex(ado::HRESULT hr)
@@ -184,10 +184,8 @@ BOOL CGetDBWizardSheet::FetchValues()
             const QString strValue = ado::VariantText(field.Value());
             // A label would print '?' in its place, and a barcode encode it.
             if (const qsizetype i = FirstNonAnsi(strValue); i >= 0) {
-                strRefusal = QStringLiteral("Row %1 holds the character %2, which labels cannot hold (they are "
-                                            "written in Windows-1252). Nothing was imported.")
-                                 .arg(nRow)
-                                 .arg(CodePoint(NonAnsiCharacterAt(strValue, i)));
+                strRefusal = QStringLiteral("Row %1: %2 Nothing was imported.")
+                                 .arg(QString::number(nRow), NonAnsiMessage(NonAnsiCharacterAt(strValue, i)));
                 break;
             }
             lstValues.push_back(ToAnsi(strValue));
@@ -201,7 +199,7 @@ BOOL CGetDBWizardSheet::FetchValues()
         return FALSE;
     }
     if (!strRefusal.isEmpty()) {
-        AfxMessageBox(ToAnsi(strRefusal), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strRefusal, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     if (m_pValueList)
@@ -226,7 +224,7 @@ void CGetDBWizardSheet::ShowComError(const ado::Error& e)
 {
     const QString strMsg = QStringLiteral("Error\n\tCode = %1\n\tCode meaning = %2\n\tSource = %3\n\tDescription = %4\n")
                                .arg(Hex(e.Number()).rightJustified(8, u'0'), e.ErrorMessage(), OrNone(e.Source()),
-                                    OrNone(e.Description()));
+                                    InValueColumn(OrNone(e.Description())));
     AfxMessageBox(strMsg, MB_OK);
 }
 
@@ -234,10 +232,9 @@ void CGetDBWizardSheet::ShowProviderErrors(const ado::Connection* pConnection)
 {
     if (!pConnection)
         return;
-    // A description of several lines keeps them all in the column of the values.
     for (const ado::Error& error : pConnection->Errors())
         AfxMessageBox(QStringLiteral("Error number:\t%1\nDescription:\t%2")
-                          .arg(Hex(error.Number()), QString(error.Description()).replace(u'\n', QStringLiteral("\n\t"))),
+                          .arg(Hex(error.Number()), InValueColumn(error.Description())),
                       MB_OK);
 }
 

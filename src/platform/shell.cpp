@@ -6,13 +6,45 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPalette>
+#include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 MessageBoxHandler& Handler()
 {
     static MessageBoxHandler handler;
     return handler;
+}
+
+// Windows lines fields up at its tab stops; a label's stops are too narrow for field names, so a text
+// with tabs is laid out as a table instead: each line a row, each tab the start of the next column,
+// each column as wide as its widest field. The last field of a line takes the columns left and may
+// wrap; a tab alone at the start of a line indents it.
+QString TabbedAsTable(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    qsizetype nColumns = 1;
+    for (const QString& line : lines)
+        nColumns = std::max(nColumns, line.count(u'\t') + 1);
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u'\t');
+        html += QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const bool bLast = i + 1 == fields.size();
+            const QString cell = fields[i].isEmpty() && !bLast ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;")
+                                                               : fields[i].toHtmlEscaped();
+            html += bLast ? QStringLiteral("<td colspan=\"%1\" style=\"white-space: pre-wrap\">%2</td>")
+                                .arg(nColumns - i)
+                                .arg(cell)
+                          : QStringLiteral("<td style=\"white-space: pre; padding-right: 12px\">%1</td>").arg(cell);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
 }
 
 ShellOpenHandler& OpenHandler()
@@ -42,7 +74,13 @@ int MessageBoxW(QWidget* pOwner, const QString& text, const QString& caption, UI
     QMessageBox box(pOwner);
     box.setWindowTitle(caption);
     // Windows breaks lines at "\r\n"; Qt wants "\n" alone.
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString strText = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (strText.contains(u'\t')) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(TabbedAsTable(strText));
+    } else {
+        box.setText(strText);
+    }
     switch (nType & 0xF0) {
     case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;

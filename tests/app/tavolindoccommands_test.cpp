@@ -464,8 +464,8 @@ TEST_F(ImportCommand, AColumnWithACharacterThatLabelsCannotHoldIsRefusedAndTheDe
     EXPECT_EQ(Entries(), (std::vector<bool>{true, true, true}));
     ASSERT_EQ(app.Boxes().size(), 1u);
     // Greek capital epsilon, the first letter of the second row.
-    EXPECT_EQ(app.Boxes()[0].strText, "Row 2 holds the character U+0395, which labels cannot hold (they are written in "
-                                      "Windows-1252). Nothing was imported.");
+    EXPECT_EQ(app.Boxes()[0].text, QStringLiteral("Row 2: The character \u201C\u0395\u201D can't be kept: a text can only "
+                                                  "hold the characters of Windows-1252. Nothing was imported."));
 }
 
 TEST_F(ImportCommand, NoDataSourceChangesNothing)

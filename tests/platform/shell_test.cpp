@@ -1,7 +1,15 @@
 #include "platform/shell.h"
 
+#include "support/whenmodal.h"
+
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 TEST(MessageBox, AHandlerAnswersInsteadOfTheBox)
@@ -65,4 +73,44 @@ TEST(GetSysColor, ButtonColoursComeFromThePaletteInForce)
     EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), RGB(10, 11, 12));
     EXPECT_EQ(GetSysColor(-1), 0u);
     QApplication::setPalette(saved);
+}
+
+// Tab-separated fields, as the database errors give them, line up in columns whatever their widths; a
+// leading tab indents, and a line without a tab spans the columns.
+TEST(MessageBox, TabbedFieldsLineUpInColumns)
+{
+    QStringList cells;
+    int nColumns = 0;
+    QString strFormat;
+    WhenModal<QMessageBox>([&](QMessageBox* pBox) {
+        auto* pLabel = pBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(pLabel, nullptr);
+        strFormat = pLabel->textFormat() == Qt::RichText ? QStringLiteral("rich") : QStringLiteral("other");
+        QTextDocument doc;
+        doc.setHtml(pLabel->text());
+        for (QTextFrame* pFrame : doc.rootFrame()->childFrames())
+            if (auto* pTable = qobject_cast<QTextTable*>(pFrame)) {
+                nColumns = pTable->columns();
+                for (int r = 0; r < pTable->rows(); ++r)
+                    for (int c = 0; c < pTable->columns(); ++c) {
+                        const QTextTableCell cell = pTable->cellAt(r, c);
+                        if (cell.row() != r || cell.column() != c)
+                            continue; // a cell spanning from the left
+                        QTextCursor cursor = cell.firstCursorPosition();
+                        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                        cells << QStringLiteral("%1,%2:%3").arg(r).arg(c).arg(cursor.selectedText().trimmed());
+                    }
+            }
+        pBox->accept();
+    });
+    MessageBox(nullptr, "Error number:\t80004005\nDescription:\tserver closed the connection <unexpectedly>\n\tThis "
+                        "probably means\nDone",
+               "Pelmora", MB_OK);
+    EXPECT_EQ(strFormat, QStringLiteral("rich"));
+    EXPECT_EQ(nColumns, 2);
+    EXPECT_EQ(cells, QStringList({QStringLiteral("0,0:Error number:"), QStringLiteral("0,1:80004005"),
+                                  QStringLiteral("1,0:Description:"),
+                                  QStringLiteral("1,1:server closed the connection <unexpectedly>"),
+                                  QStringLiteral("2,0:"), QStringLiteral("2,1:This probably means"),
+                                  QStringLiteral("3,0:Done")}));
 }

@@ -272,11 +272,12 @@ TEST_F(GetDBWizard, ACharacterThatLabelsCannotHoldRefusesTheColumnAndTheWizardSt
     EXPECT_EQ(run.nResult, IDCANCEL);
     EXPECT_EQ(values, Values({"earlier"}));
     ASSERT_EQ(m_recorder.Boxes().size(), 2u);
-    EXPECT_EQ(m_recorder.Boxes()[0].strText, "Row 3 holds the character U+0395, which labels cannot hold (they are "
-                                             "written in Windows-1252). Nothing was imported.");
+    EXPECT_EQ(m_recorder.Boxes()[0].text, QStringLiteral("Row 3: The character \u201C\u0395\u201D can't be kept: a text "
+                                                         "can only hold the characters of Windows-1252. Nothing was imported."));
     EXPECT_EQ(m_recorder.Boxes()[0].nType, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(m_recorder.Boxes()[1].strText, "Row 3 holds the character U+1F600, which labels cannot hold (they are "
-                                             "written in Windows-1252). Nothing was imported.");
+    EXPECT_EQ(m_recorder.Boxes()[1].text, QStringLiteral("Row 3: The character \u201C\U0001F600\u201D can't be kept: a "
+                                                         "text can only hold the characters of Windows-1252. Nothing was "
+                                                         "imported."));
 }
 
 TEST_F(GetDBWizard, EmptyTableFinishesWithAnEmptyList)
@@ -478,6 +479,11 @@ TEST(GetDBWizardPostgres, AConnectionLostDuringTheFetchReportsItsErrorAndOffersN
     EXPECT_EQ(strProvider.rfind("Error number:\t80004005\nDescription:\t", 0), 0u) << strProvider;
     EXPECT_NE(strProvider.find("connection"), std::string::npos) << strProvider;
     EXPECT_EQ(strProvider.find("()"), std::string::npos) << strProvider;
+    // The server's text has several lines, each in the column of the values.
+    const QStringList lines = FromAnsi(strProvider).split(u'\n');
+    EXPECT_GT(lines.size(), 2);
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(u'\t')) << strProvider;
     EXPECT_EQ(recorder.Boxes()[1].strText.rfind("Error\n\tCode = 80004005\n", 0), 0u) << recorder.Boxes()[1].strText;
     EXPECT_NE(recorder.Boxes()[2].strText.find("The connection to the data source is closed."), std::string::npos)
         << recorder.Boxes()[2].strText;
