@@ -29,14 +29,14 @@ using Values = std::vector<std::string>;
 // The same statements on every provider: standard SQL that each of them reads alike.
 const QStringList kKinds = {
     QStringLiteral("CREATE TABLE kinds (i integer, b18 bigint, b19 bigint, n18 numeric(18,0), n30 numeric(30,10), "
-                   "q text, e text, z text)"),
+                   "f double precision, q text, e text, z text)"),
     // Two 18-digit serial shipping container codes that a double cannot tell apart, the 64-bit limits,
     // and a decimal past the 15 digits of a double.
     QStringLiteral("INSERT INTO kinds VALUES (-42, 376123450000000016, -9223372036854775808, 376123450000000016, "
-                   "12345678901234567890.1234567890, 'He said \"it''s\"', '', NULL)"),
+                   "12345678901234567890.1234567890, 0.1, 'He said \"it''s\"', '', NULL)"),
     QStringLiteral("INSERT INTO kinds VALUES (2147483647, 376123450000000023, 9223372036854775807, 376123450000000023, "
-                   "0.0001, '''', '', NULL)"),
-    QStringLiteral("INSERT INTO kinds VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"),
+                   "0.0001, 2.5e-7, '''', '', NULL)"),
+    QStringLiteral("INSERT INTO kinds VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"),
 };
 
 // What every provider gives: the values as inserted, NULL as an empty text.
@@ -47,6 +47,8 @@ const std::map<std::string, Values> kExact = {
     {"n18", {"376123450000000016", "376123450000000023", ""}},
     // The servers write a decimal at its column's scale.
     {"n30", {"12345678901234567890.1234567890", "0.0001000000", ""}},
+    // A floating column keeps the shortest text that reads back as its double, whatever the driver writes.
+    {"f", {"0.1", "2.5e-07", ""}},
     {"q", {"He said \"it's\"", "'", ""}},
     {"e", {"", "", ""}},
     {"z", {"", "", ""}},
