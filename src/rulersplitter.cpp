@@ -6,6 +6,8 @@
 #include "rulercornerview.h"
 #include "rulerview.h"
 
+#include <algorithm>
+
 namespace {
 // The ruler's row height and column width, and the gap between the panes, with the rulers shown or not.
 constexpr int kRulerSize = 16;
@@ -45,13 +47,16 @@ BOOL CRulerSplitter::CreateRulers(CFrameWnd* pParent, CCreateContext* pContext)
 void CRulerSplitter::ShowRulers(BOOL bShow, BOOL bSave)
 {
     const int nSize = bShow ? kRulerSize : 0;
+    // The vertical ruler's column is as wide as its widest number needs: a long sheet counts its inches or
+    // centimetres in five digits and more.
+    const int nColumn = bShow ? std::max(kRulerSize, m_nNumbersWidth) : 0;
     const int nGap = bShow ? kGapShown : kGapHidden;
     if (bSave)
         m_bRulersVisible = bShow;
     // Every update of the view comes here: the layout is made again only when it changes.
-    if (m_colInfo[0].nIdealSize == nSize && m_rowInfo[0].nIdealSize == nSize && m_cxSplitterGap == nGap)
+    if (m_colInfo[0].nIdealSize == nColumn && m_rowInfo[0].nIdealSize == nSize && m_cxSplitterGap == nGap)
         return;
-    SetColumnInfo(0, nSize, 0);
+    SetColumnInfo(0, nColumn, 0);
     SetRowInfo(0, nSize, 0);
     m_cxSplitterGap = m_cySplitterGap = nGap;
     RecalcLayout();
@@ -61,8 +66,10 @@ void CRulerSplitter::UpdateRulersInfo(RulerInfo stRulerInfo)
 {
     if (auto* pRuler = dynamic_cast<CRulerView*>(GetPane(0, 1)))
         pRuler->UpdateRulersInfo(stRulerInfo);
-    if (auto* pRuler = dynamic_cast<CRulerView*>(GetPane(1, 0)))
+    if (auto* pRuler = dynamic_cast<CRulerView*>(GetPane(1, 0))) {
         pRuler->UpdateRulersInfo(stRulerInfo);
+        m_nNumbersWidth = pRuler->NumbersWidth();
+    }
     const double z = stRulerInfo.fZoomFactor;
     const CSize size = stRulerInfo.sizeTotal;
     // Below 100 % (for a sheet of some size) the zoomed total falls short of the total.

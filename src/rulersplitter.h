@@ -1,8 +1,8 @@
 #pragma once
 // The child frame's client window: a static splitter of 2 x 2 panes that cannot be moved with the mouse.
 // Pane (0, 0) is an empty corner, (0, 1) the horizontal ruler, (1, 0) the vertical ruler and (1, 1) the
-// sheet view. The rulers' row and column are 16 pixels when shown and 0 when hidden, with gaps of 2 and 1
-// pixels between the panes; below 100 % zoom the rulers hide and they come back at 100 % or more.
+// sheet view. The rulers' row and column are 16 pixels when shown (the column wider where the sheet's
+// numbers need it) and 0 when hidden, with gaps of 2 and 1 pixels between the panes; below 100 % zoom the rulers hide and they come back at 100 % or more.
 
 #include "framework/splitterwnd.h"
 #include "rulerinfo.h"
@@ -29,4 +29,8 @@ public:
 
     // The rulers are wanted.
     BOOL m_bRulersVisible;
+
+private:
+    // What the vertical ruler's widest number needs across, in pixels.
+    int m_nNumbersWidth = 0;
 };

@@ -29,6 +29,8 @@ const RulerUnit& Unit() { return CAppOptions::Get().GetUserInch() ? kInch : kCen
 constexpr int kNumberOffset = 400;
 // The marker strip's thickness.
 constexpr int kMarkerThickness = 40;
+// The vertical ruler's column in pixels, where its numbers fit.
+constexpr int kRulerWidth = 16;
 
 constexpr COLORREF kBand = RGB(129, 129, 255);
 constexpr COLORREF kBesidePage = RGB(129, 129, 129);
@@ -104,8 +106,7 @@ void CRulerView::OnDraw(CDC* pDC)
     pDC->SetMapMode(unit.nMapMode);
 
     CFont font;
-    font.CreateFont(unit.nFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, 0x20, 2, 0x12,
-                    "Times New Roman");
+    CreateRulerFont(font, unit.nFontHeight);
     CFont* pOldFont = pDC->SelectObject(&font);
     pDC->SetTextAlign(m_nRulerType == 1 ? TA_RIGHT : TA_LEFT | TA_TOP);
     pDC->SetBkMode(TRANSPARENT);
@@ -139,6 +140,38 @@ void CRulerView::OnDraw(CDC* pDC)
 
     pDC->SelectObject(pOldFont);
     pDC->RestoreDC(nSaved);
+}
+
+void CRulerView::CreateRulerFont(CFont& font, int nHeight)
+{
+    font.CreateFont(nHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, 0x20, 2, 0x12,
+                    "Times New Roman");
+}
+
+int CRulerView::NumbersWidth()
+{
+    if (m_nRulerType == 1)
+        return 0;
+    // The last number on the sheet: its length unzoomed in whole inches or centimetres (the scale counts on
+    // below it, out of the scroll range's reach).
+    const RulerUnit& unit = Unit();
+    const double z = std::max(double(m_fZoomFactor), 1.0);
+    const long long nExtent = std::max<long long>(Clamped(m_sizeDocument.cy / z), 0);
+    const std::string strWidest(std::to_string(nExtent / unit.nNumberStep).size(), '0');
+    CClientDC dc(this);
+    dc.SetMapMode(unit.nMapMode);
+    CFont font;
+    CreateRulerFont(font, unit.nFontHeight);
+    CFont* pOldFont = dc.SelectObject(&font);
+    // The number is written from the left edge. Numbers of one or two digits fit the ruler's 16 pixels as
+    // they always did; a wider column leaves the fine ticks, which reach in from the right edge, beside them.
+    CSize text = dc.GetTextExtent(strWidest);
+    CSize tick(unit.nFineLength, 0);
+    dc.LPtoDP(&text);
+    dc.LPtoDP(&tick);
+    dc.SelectObject(pOldFont);
+    const int nText = std::abs(text.cx) + 1;
+    return nText <= kRulerWidth ? kRulerWidth : nText + std::abs(tick.cx) + 1;
 }
 
 void CRulerView::DrawTicks(CDC* pDC, CRect rect, int nStep, int nLength, BOOL bShowNumbers)

@@ -30,6 +30,10 @@ public:
     // A ruler or the corner that gets the keyboard gives it back to the sheet view, pane (1, 1).
     static void GiveFocusToSheet(CView* pPane);
 
+    // The pixels that the vertical scale needs across for the widest number of the last record's sheet,
+    // whole and clear of the ticks; 0 for the horizontal ruler, whose numbers stand along it.
+    int NumbersWidth();
+
     // 1 horizontal, 0 vertical.
     void SetRulerType(int nRulerType = 1) { m_nRulerType = nRulerType; }
     void UpdateRulersInfo(RulerInfo stRulerInfo);
@@ -45,6 +49,8 @@ public:
     float m_fZoomFactor = 1.0f;
 
 protected:
+    // The ruler font of the display unit, as both rulers draw with it.
+    static void CreateRulerFont(CFont& font, int nHeight);
     // One pass of ticks every nStep units, nLength long, numbered in whole inches or centimetres.
     void DrawTicks(CDC* pDC, CRect rect, int nStep, int nLength, BOOL bShowNumbers);
     // Moves the marker to the mouse point pt (the sheet view's client pixels).

@@ -122,6 +122,68 @@ TEST(Rulers, TheVerticalScaleCountsOnAcrossPagesInInches)
     EXPECT_GT(nDigits, 3);
 }
 
+// The numbers of a long sheet's vertical scale stand whole in the ruler's column: a number's ink is
+// what the same ruler inks with room to spare, and it stays clear of the ticks along the right edge. 100 000 labels make 8 334 A4 pages: 97 416 inches, 247 453 centimetres.
+struct RulerNumberCase {
+    bool bInch;
+    int nNumber;
+};
+
+class RulerNumbers : public ::testing::TestWithParam<RulerNumberCase> {};
+
+TEST_P(RulerNumbers, StandWholeInTheColumn)
+{
+    const bool bInch = GetParam().bInch;
+    const int nNumber = GetParam().nNumber;
+    AppHarness app(QSize(900, 800), bInch ? "[Options]\r\nUserInch=1\r\n" : "");
+    app.OpenDocument(Design(100000));
+    CTavolinView* pView = app.ActiveView();
+    // The number's tick 300 pixels below the window's top.
+    const long long nTick = AppHarness::UnitsToPixels(1000LL * nNumber, bInch);
+    pView->verticalScrollBar()->setValue(int(nTick - 300));
+    app.Settle();
+    app.RenderView();
+    const int y = int(nTick - pView->GetDeviceScrollPosition().y);
+    ASSERT_EQ(y, 300);
+    CRulerView* pRuler = app.Ruler(0);
+    const QImage ruler = AppHarness::RenderView(pRuler);
+    // The same ruler with room to spare draws the number whole.
+    pRuler->resize(200, pRuler->height());
+    const QImage wide = AppHarness::RenderView(pRuler);
+
+    // The number stands 400 units above its tick, a font height high; a tick's row is dark at the edge.
+    const int yTop = y - AppHarness::UnitsToPixels(400, bInch) - 2;
+    const int yBottom = y - AppHarness::UnitsToPixels(400 - (bInch ? 142 : 360), bInch) + 2;
+    const int nTickZone = AppHarness::UnitsToPixels(bInch ? 40 : 100, bInch) + 1;
+    auto numberInk = [&](const QImage& image) {
+        const int w = image.width();
+        QRect ink;
+        for (int row = yTop; row <= yBottom; ++row) {
+            if (IsDark(image.pixel(w - 1, row)))
+                continue;
+            for (int x = 0; x < w; ++x) {
+                if (!IsDark(image.pixel(x, row)))
+                    continue;
+                EXPECT_LT(x, w - nTickZone) << nNumber << ": the number reaches the ticks at " << x << "," << row;
+                ink |= QRect(x, row, 1, 1);
+            }
+        }
+        return ink;
+    };
+    const QRect whole = numberInk(wide);
+    ASSERT_GE(whole.width(), 5 * int(std::to_string(nNumber).size())) << nNumber;
+    EXPECT_EQ(numberInk(ruler), whole) << nNumber << " in a column of " << ruler.width() << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, RulerNumbers,
+                         ::testing::Values(RulerNumberCase{true, 970}, RulerNumberCase{true, 8888},
+                                           RulerNumberCase{true, 97400}, RulerNumberCase{false, 247},
+                                           RulerNumberCase{false, 88888}, RulerNumberCase{false, 247400}),
+                         [](const ::testing::TestParamInfo<RulerNumberCase>& info) {
+                             return std::string(info.param.bInch ? "Inches" : "Centimetres") +
+                                    std::to_string(info.param.nNumber);
+                         });
+
 TEST(Rulers, ScrollingTheSheetMovesTheScale)
 {
     AppHarness app(QSize(600, 700)); // narrower than the page: a horizontal scroll bar
