@@ -1,7 +1,7 @@
 // A document file opened as File Open reads it: the framework's open step through the document's loader,
 // with its messages; then the sheet built from what was read. A reader of the file's layout written here
 // on its own says whether the bytes are a whole document: the document opens exactly when they are, and
-// then holds exactly what they say. What opened is saved and opened again to the same document.
+// then holds exactly what they say (a label stock no sheet can have being the built-in one). What opened is saved and opened again to the same document.
 //
 // Input: the bytes of a ".qlb" file.
 #include "fuzzsupport.h"
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -124,6 +125,20 @@ private:
     qsizetype m_pos = 0;
 };
 
+// A sheet takes a stock whose lengths are finite numbers from 0 inches (margins) or 0.01 inch (pitches
+// and labels) up to 100 inches, with 1 to 1 000 labels across and down; the document opens any other
+// file's stock as the built-in one. stockNumbers: the paper, six lengths by their bits, the two counts.
+bool StockIsAcceptable(const FileContent& c)
+{
+    for (size_t i = 1; i <= 6; ++i) {
+        const double d = std::bit_cast<double>(c.stockNumbers[i]);
+        const double fLeast = i <= 2 ? 0.0 : 0.01;
+        if (!std::isfinite(d) || d < fLeast || d > 100.0)
+            return false;
+    }
+    return c.stockNumbers[7] >= 1 && c.stockNumbers[7] <= 1000 && c.stockNumbers[8] >= 1 && c.stockNumbers[8] <= 1000;
+}
+
 FileContent ContentOf(const CTavolinDoc& doc)
 {
     const CLabelStock& k = doc.m_LabelStock;
@@ -178,7 +193,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The framework's open step with the document's loader; the rebuild follows below on a bounded sheet.
     CTavolinDoc doc;
     const bool bOpened = doc.CDocument::OnOpenDocument(strInput);
-    const std::optional<FileContent> expected = LayoutReader(input).Read();
+    std::optional<FileContent> expected = LayoutReader(input).Read();
+    if (expected && !StockIsAcceptable(*expected)) {
+        const FileContent builtIn = ContentOf(CTavolinDoc());
+        expected->stockTexts = builtIn.stockTexts;
+        expected->stockNumbers = builtIn.stockNumbers;
+    }
     FuzzCheck(bOpened == expected.has_value(), bOpened ? "a damaged file opened" : "a whole document was refused");
     if (!bOpened) {
         FuzzCheck(doc.m_BarCodeList.empty(), "a refused file leaves no labels");

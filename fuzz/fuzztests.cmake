@@ -12,3 +12,11 @@ foreach(_target ${TAVOLIN_FUZZ_TARGETS})
   set_tests_properties(fuzz.${_target} PROPERTIES FIXTURES_REQUIRED fuzzbuild TIMEOUT 600 LABELS fuzz
                        ENVIRONMENT "TAVOLIN_FUZZ_BUILD=${_fuzz_dir}")
 endforeach()
+
+# The sheet view's drawing under the same sanitizers: its tests with hostile and edge label stocks and
+# long sheets, run from the test program of that clang build (a report there ends the run).
+add_test(NAME sanitizer.sheetview
+         COMMAND ${_fuzz_dir}/tests/app_tests
+                 --gtest_filter=Stocks/HostileStock.*:Stocks/AcceptedStock.*:Units/LongSheetNavigation.*:Users/ViewNavigation.*:SheetView.*:SheetViewLimits.*:Rulers.*:Digits/RulerNumbers.*)
+set_tests_properties(sanitizer.sheetview PROPERTIES FIXTURES_REQUIRED fuzzbuild TIMEOUT 900 LABELS fuzz
+                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <bit>
+#include <limits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -118,6 +119,30 @@ void LabelStocks()
     named.nAcrossNum = 1;
     named.nDownNum = 1;
     Write("labelstock", "long-name-3-byte-prefix", StoreTo([&](CArchive& ar) { named.Serialize(ar); }));
+    // Lengths and counts beyond any sheet, as a damaged row or file holds them, and the edges of the taken.
+    const std::pair<const char*, void (*)(CLabelStock&)> edges[] = {
+        {"hostile-lengths", [](CLabelStock& s) {
+             s.nTopMargin = 1e300;
+             s.nHorPitch = std::numeric_limits<double>::infinity();
+             s.nSideMargin = -std::numeric_limits<double>::infinity();
+             s.nLabelHeight = std::numeric_limits<double>::quiet_NaN();
+             s.nVerPitch = 2200000;
+         }},
+        {"hostile-100000-by-100000", [](CLabelStock& s) { s.nAcrossNum = s.nDownNum = 100000; }},
+        {"largest-1000-by-1000", [](CLabelStock& s) {
+             s.nAcrossNum = s.nDownNum = 1000;
+             s.nTopMargin = s.nSideMargin = s.nVerPitch = s.nHorPitch = s.nLabelHeight = s.nLabelWidth = 100;
+         }},
+        {"smallest", [](CLabelStock& s) {
+             s.nTopMargin = s.nSideMargin = 0;
+             s.nVerPitch = s.nHorPitch = s.nLabelHeight = s.nLabelWidth = 0.01;
+         }},
+    };
+    for (const auto& [pszName, change] : edges) {
+        CLabelStock stock;
+        change(stock);
+        Write("labelstock", pszName, StoreTo([&](CArchive& ar) { stock.Serialize(ar); }));
+    }
 }
 
 void LabelSettings()
@@ -201,6 +226,26 @@ void Documents()
         {"long-texts", [](CTavolinDoc& doc) {
              doc.m_LabelSettings.strUserField1 = std::string(300, 'u');
              doc.m_LabelSettings.strUserField2 = std::string(1000, 'w');
+         }},
+        // Stocks of no catalogue row that no sheet can have, and the largest grid that one can.
+        {"stock-margin-1e300", [](CTavolinDoc& doc) {
+             doc.m_LabelStock.nTopMargin = 1e300;
+             doc.m_LabelSettings.nPaperID = 999999;
+         }},
+        {"stock-pitch-nan", [](CTavolinDoc& doc) {
+             doc.m_LabelStock.nHorPitch = std::numeric_limits<double>::quiet_NaN();
+             doc.m_LabelStock.nSideMargin = -std::numeric_limits<double>::infinity();
+             doc.m_LabelSettings.nPaperID = 999999;
+         }},
+        {"stock-100000-by-100000", [](CTavolinDoc& doc) {
+             doc.m_LabelStock.nAcrossNum = doc.m_LabelStock.nDownNum = 100000;
+             doc.m_LabelStock.nVerPitch = 2200000;
+             doc.m_LabelSettings.nPaperID = 999999;
+         }},
+        {"stock-1000-by-1000", [](CTavolinDoc& doc) {
+             doc.m_LabelStock.nAcrossNum = doc.m_LabelStock.nDownNum = 1000;
+             doc.m_LabelStock.nVerPitch = doc.m_LabelStock.nHorPitch = 100;
+             doc.m_LabelSettings.nPaperID = 999999;
          }},
     };
     for (const Seed& seed : seeds) {

@@ -296,7 +296,7 @@ BOOL CTavolinDoc::CreateBarCodes(BOOL bSetModified)
     CValueNumbering field2(s.strUserField2, s.nUserField2Inc);
 
     CPaperDatabase database;
-    database.GetLabel(&m_LabelStock, s.nPaperID);
+    database.GetSheetLabel(&m_LabelStock, s.nPaperID);
 
     // The labels differ only in their index and texts: one object is set up from the design and copied
     // for each label, so that a large sheet costs a few small allocations a label.
@@ -499,6 +499,18 @@ void CTavolinDoc::Serialize(CArchive& ar)
     m_bUserField2FromDB = bUserField2FromDB ? TRUE : FALSE;
     m_LabelStock.Serialize(ar);
     m_LabelSettings.Serialize(ar);
+    if (!m_LabelStock.IsAcceptable()) {
+        // The rebuild takes the catalogue's row of the stock where there is one (and refuses a damaged
+        // row itself); without one the file's stock would be drawn as it is.
+        CLabelStock row;
+        if (CPaperDatabase().GetLabel(&row, m_LabelSettings.nPaperID)) {
+            m_LabelStock = CLabelStock();
+        } else {
+            const auto* pFile = qobject_cast<const QFileDevice*>(ar.GetFile());
+            const std::string strName = pFile ? ToAnsi(QFileInfo(pFile->fileName()).fileName()) : std::string();
+            AcceptLabelStock(m_LabelStock, "of the document \"" + strName + "\"");
+        }
+    }
     if (m_bBarCodeFromDB) {
         std::vector<std::string> values;
         ar >> values;

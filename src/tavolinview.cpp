@@ -243,10 +243,14 @@ void CTavolinView::OnDraw(CDC* pDC)
     CRect rcVisible;
     pDC->GetClipBox(&rcVisible);
     rcVisible.NormalizeRect();
-    // A few pixels more: a line on the edge lands on the pixel its logical position rounds to.
+    // A few pixels more: a line on the edge lands on the pixel its logical position rounds to. Held within
+    // int, where a sheet far down reaches the ends of the logical range.
     CSize sizeMargin(4, 4);
     pDC->DPtoLP(&sizeMargin);
-    rcVisible.InflateRect(sizeMargin.cx, sizeMargin.cy);
+    rcVisible = CRect(ClampInt((long long)rcVisible.left - std::abs(sizeMargin.cx)),
+                      ClampInt((long long)rcVisible.top - std::abs(sizeMargin.cy)),
+                      ClampInt((long long)rcVisible.right + std::abs(sizeMargin.cx)),
+                      ClampInt((long long)rcVisible.bottom + std::abs(sizeMargin.cy)));
 
     if (!g.bPrinting)
         DrawSurround(pDC, g, rcClient, ptOrigin, rcVisible);
@@ -289,8 +293,8 @@ void CTavolinView::DrawSurround(CDC* pDC, const SheetGeometry& g, const CRect& r
     // Page k's band and shadow lie between its lower edge less the shadow and the top of its gap.
     const double dPage = g.H * z;
     const double dReach = (g.pUnit->nPageGap + g.pUnit->nShadow) * z + 2;
-    const long long kFirst = std::max(1LL, (long long)std::floor((-rcVisible.bottom - dReach) / dPage) - 1);
-    const long long kLast = std::min<long long>(g.P, (long long)std::ceil((-rcVisible.top + dReach) / dPage) + 1);
+    const long long kFirst = std::max(1LL, (long long)std::floor((-(double)rcVisible.bottom - dReach) / dPage) - 1);
+    const long long kLast = std::min<long long>(g.P, (long long)std::ceil((-(double)rcVisible.top + dReach) / dPage) + 1);
     for (long long k = kFirst; k <= kLast; ++k) {
         const double dTop = (-(double)g.H * k + g.pUnit->nPageGap) * z;
         const double dBottom = -(double)g.H * k * z;
@@ -310,45 +314,64 @@ void CTavolinView::DrawSurround(CDC* pDC, const SheetGeometry& g, const CRect& r
 
 void CTavolinView::DrawGrid(CDC* pDC, const SheetGeometry& g, const CRect& rcVisible)
 {
-    if (g.P <= 0)
+    if (g.P <= 0 || g.a <= 0 || g.d <= 0)
         return;
     const double z = g.z;
-    const int sx = int(g.dGridX * z);
-    const int nStepX = int(g.Hp * z);
-    const int nStepY = int(g.V * z);
-    const int nEndX = int(g.Hp * g.a * z + sx);
+    // The lines of a page: a + 1 down the columns from (sx, sy), each step the truncated zoomed pitch, and
+    // d + 1 across the rows. Only those that cross the exposed area are drawn, from where they begin (so
+    // that their dots fall as on the whole line) to where they end, held within int: a stock of a thousand
+    // labels across and down has two thousand lines a page, most of them far out of sight.
+    const long long sx = (long long)(g.dGridX * z);
+    const long long nStepX = (long long)(g.Hp * z);
+    const long long nStepY = (long long)(g.V * z);
+    const long long nEndX = (long long)(g.Hp * (double)g.a * z + (double)sx);
+    if (!FitsInt(sx))
+        return;
     // Pages of no height lie on each other: one grid draws the same pixels as all of them.
     long long pFirst = 0;
     long long pLast = g.H > 0 ? g.P - 1 : 0;
     if (g.H > 0) {
         const double dPage = g.H * z;
-        pFirst = std::max(0LL, (long long)std::floor((-rcVisible.bottom - (-(double)g.y0 + (double)g.V * g.d) * z) / dPage) - 1);
-        pLast = std::min<long long>(g.P - 1, (long long)std::ceil((-rcVisible.top + (double)g.y0 * z) / dPage) + 1);
+        pFirst = std::max(0LL, (long long)std::floor((-(double)rcVisible.bottom - (-(double)g.y0 + (double)g.V * g.d) * z) / dPage) - 1);
+        pLast = std::min<long long>(g.P - 1, (long long)std::ceil((-(double)rcVisible.top + (double)g.y0 * z) / dPage) + 1);
     }
+    // The columns c and rows r whose lines can cross the exposed area: x = sx + c * nStepX, y = sy - r *
+    // nStepY, for c from 0 to a and r from 0 to d.
+    auto range = [](long long nFrom, long long nStep, long long nLow, long long nHigh, long long nCount) {
+        if (nStep <= 0)
+            return std::pair<long long, long long>(0, nCount);
+        const long long nFirst = std::max(0LL, (long long)std::floor(double(nLow - nFrom) / double(nStep)));
+        const long long nLast = std::min(nCount, (long long)std::ceil(double(nHigh - nFrom) / double(nStep)));
+        return std::pair<long long, long long>(nFirst, nLast);
+    };
+    const auto [cFirst, cLast] = range(sx, nStepX, rcVisible.left, rcVisible.right, g.a);
+    const int nLeft = ClampInt(sx), nRight = ClampInt(nEndX);
     for (long long p = pFirst; p <= pLast; ++p) {
         const double dStart = (-(double)g.H * p + g.y0) * z;
-        const double dEnd = dStart - (double)g.V * g.d * z;
-        if (!FitsInt(dEnd - 1))
+        if (!FitsInt(dStart))
             break;
-        const int sy = int(dStart);
-        const int nEndY = int(sy - (double)g.V * g.d * z);
+        const long long sy = (long long)dStart;
+        const long long nEndY = (long long)((double)sy - (double)g.V * g.d * z);
         if (nEndY > rcVisible.bottom || sy < rcVisible.top)
             continue;
-        int x = sx;
-        pDC->MoveTo(x, sy);
-        pDC->LineTo(x, nEndY);
-        for (int c = 0; c < g.a; ++c) {
-            x += nStepX;
-            pDC->MoveTo(x, sy);
-            pDC->LineTo(x, nEndY);
+        const int nTop = ClampInt(sy), nBottom = ClampInt(nEndY);
+        if (nLeft <= rcVisible.right && nRight >= rcVisible.left) {
+            for (long long c = cFirst; c <= cLast; ++c) {
+                const long long x = sx + c * nStepX;
+                if (x < rcVisible.left || x > rcVisible.right)
+                    continue;
+                pDC->MoveTo(int(x), nTop);
+                pDC->LineTo(int(x), nBottom);
+            }
         }
-        int y = sy;
-        pDC->MoveTo(sx, y);
-        pDC->LineTo(nEndX, y);
-        for (int r = 0; r < g.d; ++r) {
-            y -= nStepY;
-            pDC->MoveTo(sx, y);
-            pDC->LineTo(nEndX, y);
+        // y falls as r grows: the rows from the exposed area's upper edge down to its lower edge.
+        const auto [rFirst, rLast] = range(-sy, nStepY, -(long long)rcVisible.bottom, -(long long)rcVisible.top, g.d);
+        for (long long r = rFirst; r <= rLast; ++r) {
+            const long long y = sy - r * nStepY;
+            if (y < rcVisible.top || y > rcVisible.bottom)
+                continue;
+            pDC->MoveTo(nLeft, int(y));
+            pDC->LineTo(nRight, int(y));
         }
     }
 }
@@ -362,25 +385,35 @@ void CTavolinView::DrawLabels(CDC* pDC, const SheetGeometry& g, const CRect& rcV
     if (n == 0 || nPerPage <= 0)
         return;
     const double z = g.z;
-    // A label drawn on screen keeps the screen's scale, which print preview sizes its fonts by. Only the
-    // labels near the exposed area are drawn here, so every other label is given that scale as well: a
-    // page the screen never showed must preview as the pages it did.
-    if (!g.bPrinting) {
-        for (const auto& pLabel : labels) {
-            pLabel->szViewportExt = pDC->GetViewportExt();
-            pLabel->szWindowExt = pDC->GetWindowExt();
-        }
+    // A label drawn on screen keeps the screen's scale, which print preview sizes its fonts by. The
+    // screen draws only the labels near the exposed area, so a label printed is given that scale here: a
+    // page the screen never showed must preview as the pages it did, and a paint touches no other label.
+    CSize szScreenViewportExt, szScreenWindowExt;
+    if (g.bPrinting) {
+        CWindowDC dcScreen(this);
+        dcScreen.SetMapMode(g.pUnit->nMapMode);
+        szScreenViewportExt = dcScreen.GetViewportExt();
+        szScreenWindowExt = dcScreen.GetWindowExt();
     }
-    // Each label is drawn into its own size at its cell of the pitch grid; a label draws within its cell
-    // (turned about its centre when rotated), which this reach covers on every side.
-    const long long nReach = (long long)std::abs(g.nLabelW) + std::abs(g.nLabelH);
+    // Each label is drawn into its own size at its cell of the pitch grid; a label draws within its cell,
+    // turned about its centre when rotated, which this reach covers on every side (with an eighth of the
+    // label's smaller side to spare): a reach of whole labels would draw the neighbouring page's labels
+    // unseen at every paint.
+    const double dW = std::abs(g.nLabelW), dH = std::abs(g.nLabelH);
+    const bool bTurned = std::fmod(double(pDoc->m_fAngle), 360.0) != 0.0;
+    const long long nReach = (long long)std::ceil((bTurned ? std::hypot(dW, dH) / 2 - std::min(dW, dH) / 2 : 0.0) +
+                                                  std::min(dW, dH) / 8);
     auto drawAt = [&](CBarCode& code, long long j, bool bPageOriginKept) {
         const long long page = j / nPerPage;
         const long long i = j % nPerPage;
         // The page's origin moves down a page where a page begins; a single label placed past its first
         // cell stays on the first page's origin.
         const long long y = bPageOriginKept && i != 0 ? g.y0 : g.y0 - page * (long long)g.H;
-        if (!FitsInt(y))
+        // The cell's corner as GetCellTopLeft places it, taken in 64 bits: far down a long sheet of a large
+        // stock it lies beyond int, and the label is not drawn.
+        const long long nCellX = (long long)g.x0 + (long long)g.Hp * (i % g.a);
+        const long long nCellY = y - (long long)g.V * ((i / g.a) % g.d);
+        if (!FitsInt(y) || !FitsInt(nCellX) || !FitsInt(nCellY))
             return;
         const CPoint pt = GetCellTopLeft(int(i), g.x0, int(y), g.Hp, g.V, g.a, g.d);
         const double dLeft = ((double)pt.x - nReach) * z;
@@ -391,6 +424,10 @@ void CTavolinView::DrawLabels(CDC* pDC, const SheetGeometry& g, const CRect& rcV
             return;
         if (!FitsInt(dTop) || !FitsInt(dBottom))
             return;
+        if (g.bPrinting) {
+            code.szViewportExt = szScreenViewportExt;
+            code.szWindowExt = szScreenWindowExt;
+        }
         code.Draw(pDC, pt, CSize(g.nLabelW, g.nLabelH), g.fZoom, 0);
     };
 

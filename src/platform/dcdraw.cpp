@@ -117,6 +117,37 @@ void CDC::DrawOutputLine(QPointF from, QPointF to, const CPen& pen)
             m_pPainter->fillRect(run, color);
         run = QRect();
     };
+    // A line along an axis walks only its pixels on the device: those before it are stepped over in one
+    // (the dots keep their places along the line) and the walk ends where the line leaves the device.
+    const QPaintDevice* pDevice = m_pPainter->device();
+    if ((dx == 0 || dy == 0) && pDevice != nullptr && m_pPainter->transform().isIdentity()) {
+        const bool bAcross = dy == 0;
+        const int nFrom = bAcross ? x : y, nTo = bAcross ? x1 : y1, nStep = bAcross ? sx : sy;
+        const int nFixed = bAcross ? y : x;
+        const int nLimit = bAcross ? pDevice->width() : pDevice->height();
+        if (nFixed < 0 || nFixed >= (bAcross ? pDevice->height() : pDevice->width()))
+            return;
+        // Steps i from 0 to |nTo - nFrom| - 1 land on nFrom + i * nStep; those within 0 .. nLimit - 1.
+        const long long nLength = std::abs((long long)nTo - nFrom);
+        long long iFirst = nStep > 0 ? -(long long)nFrom : (long long)nFrom - (nLimit - 1);
+        long long iLast = nStep > 0 ? (long long)nLimit - 1 - nFrom : (long long)nFrom;
+        iFirst = std::max(iFirst, 0LL);
+        iLast = std::min(iLast, nLength - 1);
+        if (dotted)
+            iFirst += iFirst % 2;
+        for (long long i = iFirst; i <= iLast; i += dotted ? 2 : 1) {
+            const int v = int(nFrom + i * nStep);
+            const int px = bAcross ? v : nFixed, py = bAcross ? nFixed : v;
+            if (!run.isNull() && run.top() == py && (run.right() + 1 == px || run.left() - 1 == px))
+                run = run.united(QRect(px, py, 1, 1));
+            else {
+                flush();
+                run = QRect(px, py, 1, 1);
+            }
+        }
+        flush();
+        return;
+    }
     for (int i = 0; x != x1 || y != y1; ++i) {
         if (!dotted || i % 2 == 0) {
             if (!run.isNull() && run.top() == y && (run.right() + 1 == x || run.left() - 1 == x))

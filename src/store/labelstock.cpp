@@ -1,11 +1,13 @@
 #include "store/labelstock.h"
 
 #include "framework/archive.h"
+#include "framework/messagebox.h"
 #include "store/papersize.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <set>
 
 namespace {
 
@@ -98,6 +100,41 @@ int CLabelStock::GetPageCount(int nLabels) const
     if (nLabels % nPerPage == 0)
         return int(nLabels / nPerPage);
     return int(nLabels / nPerPage + 1);
+}
+
+BOOL CLabelStock::IsAcceptable() const
+{
+    // Written so that a length that is not a number fails every comparison.
+    auto within = [](double fInch, double fLeast) { return fInch >= fLeast && fInch <= 100.0; };
+    constexpr double kSmallest = 0.01;
+    const bool bLengths = within(nTopMargin, 0.0) && within(nSideMargin, 0.0) && within(nVerPitch, kSmallest) &&
+                          within(nHorPitch, kSmallest) && within(nLabelHeight, kSmallest) &&
+                          within(nLabelWidth, kSmallest);
+    const bool bCounts = nAcrossNum >= 1 && nAcrossNum <= 1000 && nDownNum >= 1 && nDownNum <= 1000;
+    return bLengths && bCounts ? TRUE : FALSE;
+}
+
+std::string CLabelStock::DisplayName() const { return strBrand + "-" + strLabelName; }
+
+BOOL AcceptLabelStock(CLabelStock& stock, const std::string& strWhere)
+{
+    if (stock.IsAcceptable())
+        return TRUE;
+    const CLabelStock builtIn;
+    const std::string strText = "The label stock \"" + stock.DisplayName() + "\" " + strWhere +
+                                " has sizes that no label sheet can have: margins from 0 to 100 inches, pitches "
+                                "and labels from 0.01 to 100 inches, and 1 to 1000 labels across and down.\n"
+                                "The built-in label stock \"" + builtIn.DisplayName() + "\" is used instead.";
+    const int nCol = stock.nCol;
+    const int nRow = stock.nRow;
+    stock = builtIn;
+    stock.nCol = nCol;
+    stock.nRow = nRow;
+    // A stock is read again at every rebuild of the sheet: once a session is enough to know of it.
+    static std::set<std::string> reported;
+    if (reported.insert(strText).second)
+        AfxMessageBox(strText, MB_ICONEXCLAMATION);
+    return FALSE;
 }
 
 void CLabelStock::Serialize(CArchive& ar)

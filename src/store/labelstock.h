@@ -22,6 +22,13 @@ public:
     int GetLabelWidth(BOOL bInch) const;
     int GetPageCount(int nLabels) const;
 
+    // TRUE when a sheet of this stock can be laid out and drawn: every length finite and from 0 to 100
+    // inches, every pitch and label size at least 0.01 inch, and 1 to 1 000 labels across and down. Every
+    // stock of the shipped catalogue is; the drawing's arithmetic holds for each such stock at every zoom.
+    BOOL IsAcceptable() const;
+    // "Brand-LabelNumber", as the status bar names the stock.
+    std::string DisplayName() const;
+
     // nCol and nRow belong to the label-stock table, not to the archive.
     void Serialize(CArchive& ar) override;
 
@@ -41,3 +48,9 @@ public:
     int nCol;
     int nRow;
 };
+
+// A stock read from outside (a catalogue row, a document file) that is not acceptable becomes the
+// built-in default stock, keeping its single-label position; the first refusal of each stock in a
+// session tells the user, naming the stock and strWhere ("in row 381 of the label-stock database ...").
+// TRUE when the stock was acceptable and is left as it was.
+BOOL AcceptLabelStock(CLabelStock& stock, const std::string& strWhere);

@@ -90,13 +90,23 @@ void WriteLabel(CAdoRecordset& rs, const CLabelStock& label)
         std::visit([&](auto pField) { rs.SetFieldValue(column.lpName, label.*pField); }, column.field);
 }
 
+QString& DataSourceOverride()
+{
+    static QString strPath;
+    return strPath;
+}
+
 } // namespace
+
+void CPaperDatabase::SetDataSourceOverride(const QString& strPath) { DataSourceOverride() = strPath; }
 
 CPaperDatabase::CPaperDatabase()
 {
     CIniFile ini;
     const QString strFolder = ini.GetAppDirectory();
     m_strDataSource = strFolder + QStringLiteral("/Paper.dll");
+    if (!DataSourceOverride().isEmpty())
+        m_strDataSource = DataSourceOverride();
     m_strProvider = "Microsoft.Jet.OLEDB.4.0";
     m_strUserID = "Admin";
     m_strPassword = ReadInstallationPassword(strFolder);
@@ -153,6 +163,16 @@ BOOL CPaperDatabase::GetLabel(CLabelStock* pLabel, int nID)
         bFound = TRUE;
     });
     return bFound;
+}
+
+BOOL CPaperDatabase::GetSheetLabel(CLabelStock* pLabel, int nID)
+{
+    CLabelStock label = *pLabel;
+    if (!GetLabel(&label, nID))
+        return FALSE;
+    AcceptLabelStock(label, "in row " + std::to_string(nID) + " of the label-stock database Paper.dll");
+    *pLabel = std::move(label);
+    return TRUE;
 }
 
 BOOL CPaperDatabase::AddLabel(CLabelStock* pLabel)

@@ -357,26 +357,30 @@ TEST_F(SheetPrint, PageTwoOfThePreviewIsPageTwoPrintedPixelForPixel)
     EXPECT_EQ(server.Jobs(m_strQueue, QStringLiteral("all")).size(), 1);
 }
 
-// Two full pages of one and the same label with its texts: the screen shows only the first page's labels,
-// yet the preview's second page must show the labels as its first page does, texts and all.
+// Three full pages of one and the same label with its texts: the screen shows only the first page's
+// labels, yet the preview's later pages must show the labels as its first page does, texts and all, at the
+// scale of the screen that the first page's labels were drawn on.
 TEST_F(SheetPrint, ThePreviewDrawsTheLabelsOfPagesNotYetOnScreenWithTheirTexts)
 {
-    CLabelSettings design = Design(16);
+    CLabelSettings design = Design(24);
     design.nBarCodeInc = 0;
     design.nUserField2Inc = 0;
     design.strUserField1 = "Quorvane Soft, Inc.";
     design.strUserField2 = "Second line";
     auto pApp = Start(Ini(true, false, "0"), design);
     pApp->RenderView();
+    ASSERT_EQ(pApp->ActiveView()->GetScrollPos(SB_VERT), 0);
 
     ASSERT_TRUE(pApp->Frame().OnCommand(ID_FILE_PRINT_PREVIEW));
     CPreviewView* pPreview = pApp->Frame().findChild<CPreviewView*>();
     ASSERT_TRUE(pPreview);
     const QImage first = pPreview->RenderPage(1, 100);
-    const QImage second = pPreview->RenderPage(2, 100);
     ASSERT_FALSE(InkBoundsIn(first).isNull());
-    QRect differ;
-    EXPECT_EQ(CountDifferentPixels(first, second, &differ), 0) << "differs in " << Describe(differ);
+    for (UINT nPage : {2u, 3u}) {
+        QRect differ;
+        EXPECT_EQ(CountDifferentPixels(first, pPreview->RenderPage(nPage, 100), &differ), 0)
+            << "page " << nPage << " differs in " << Describe(differ);
+    }
     QTest::keyClick(pPreview, Qt::Key_Escape);
     pApp->Settle();
 }

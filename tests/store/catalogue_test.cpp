@@ -83,6 +83,9 @@ TEST(Catalogue, EveryLayoutFitsItsPage)
         ASSERT_TRUE(stock.nPageSize == 1 || stock.nPageSize == 9) << strName;
         // The page as the paper table holds it, in single precision.
         const PaperSizeF page = mapSizes.at(stock.nPageSize);
+        // Every shipped row is a stock the sheet takes as it is, the Letter rows whose pitches overhang
+        // their page by 0.03 inch among them.
+        EXPECT_TRUE(stock.IsAcceptable()) << strName;
         ASSERT_GE(stock.nAcrossNum, 1) << strName;
         ASSERT_GE(stock.nDownNum, 1) << strName;
         EXPECT_GT(stock.nLabelWidth, 0) << strName;

@@ -4,6 +4,7 @@
 
 #include "support/archivebytes.h"
 #include "support/labelstockfields.h"
+#include "support/messagerecorder.h"
 
 #include <QByteArray>
 
@@ -200,4 +201,101 @@ TEST(LabelStock, WideTextInTheArchiveLeavesTheRecordAsItWas)
         EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
     }
     EXPECT_EQ(Fields(read), Fields(OtherStock()));
+}
+
+namespace {
+
+struct StockCase {
+    const char* name;
+    void (*change)(CLabelStock&);
+    bool bAcceptable;
+};
+
+void PrintTo(const StockCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class LabelStockAcceptance : public ::testing::TestWithParam<StockCase> {};
+
+} // namespace
+
+// A sheet can be laid out when every length is finite and from 0 to 100 inches, every pitch and label at
+// least 0.01 inch, and 1 to 1 000 labels go across and down.
+TEST_P(LabelStockAcceptance, LengthsAndCounts)
+{
+    CLabelStock stock;
+    GetParam().change(stock);
+    EXPECT_EQ(stock.IsAcceptable() != FALSE, GetParam().bAcceptable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stocks, LabelStockAcceptance,
+    ::testing::Values(
+        StockCase{"BuiltIn", [](CLabelStock&) {}, true},
+        StockCase{"ThousandByThousand", [](CLabelStock& s) { s.nAcrossNum = s.nDownNum = 1000; }, true},
+        StockCase{"OneByOne", [](CLabelStock& s) { s.nAcrossNum = s.nDownNum = 1; }, true},
+        StockCase{"Smallest", [](CLabelStock& s) {
+                      s.nTopMargin = s.nSideMargin = 0;
+                      s.nVerPitch = s.nHorPitch = s.nLabelHeight = s.nLabelWidth = 0.01;
+                  }, true},
+        StockCase{"Largest", [](CLabelStock& s) {
+                      s.nTopMargin = s.nSideMargin = s.nVerPitch = s.nHorPitch = s.nLabelHeight = s.nLabelWidth = 100;
+                  }, true},
+        // A label larger than its pitch, or a layout past its page, is a stock that draws.
+        StockCase{"LabelWiderThanItsPitch", [](CLabelStock& s) { s.nLabelWidth = 5; }, true},
+        StockCase{"HugeMargin", [](CLabelStock& s) { s.nTopMargin = 1e300; }, false},
+        StockCase{"InfinitePitch", [](CLabelStock& s) { s.nHorPitch = kInf; }, false},
+        StockCase{"MinusInfiniteMargin", [](CLabelStock& s) { s.nSideMargin = -kInf; }, false},
+        StockCase{"NaNLabel", [](CLabelStock& s) { s.nLabelWidth = kNaN; }, false},
+        StockCase{"NaNMargin", [](CLabelStock& s) { s.nTopMargin = kNaN; }, false},
+        StockCase{"PitchOf2200000Inches", [](CLabelStock& s) { s.nVerPitch = 2200000; }, false},
+        StockCase{"JustOver100Inches", [](CLabelStock& s) { s.nLabelHeight = 100.001; }, false},
+        StockCase{"NegativeMargin", [](CLabelStock& s) { s.nSideMargin = -0.25; }, false},
+        StockCase{"PitchUnderAHundredth", [](CLabelStock& s) { s.nVerPitch = 0.0099; }, false},
+        StockCase{"LabelOfNoWidth", [](CLabelStock& s) { s.nLabelWidth = 0; }, false},
+        StockCase{"NoneAcross", [](CLabelStock& s) { s.nAcrossNum = 0; }, false},
+        StockCase{"NegativeDown", [](CLabelStock& s) { s.nDownNum = -6; }, false},
+        StockCase{"ThousandAndOneDown", [](CLabelStock& s) { s.nDownNum = 1001; }, false},
+        StockCase{"HundredThousandSquared", [](CLabelStock& s) { s.nAcrossNum = s.nDownNum = 100000; }, false}),
+    [](const ::testing::TestParamInfo<StockCase>& info) { return std::string(info.param.name); });
+
+// A refused stock becomes the built-in one, keeping its single-label position; the user hears of each
+// stock once a session, however often it is read again.
+TEST(LabelStockAcceptance, ARefusedStockIsTheBuiltInOneWithOneMessageASession)
+{
+    MessageRecorder messages;
+    CLabelStock stock = OtherStock();
+    stock.nSideMargin = 0.25;
+    ASSERT_TRUE(stock.IsAcceptable());
+    EXPECT_TRUE(AcceptLabelStock(stock, "of the document \"kept.qlb\""));
+    EXPECT_EQ(Fields(stock), Fields([] {
+                  CLabelStock s = OtherStock();
+                  s.nSideMargin = 0.25;
+                  return s;
+              }()));
+    EXPECT_TRUE(messages.Boxes().empty());
+
+    for (int i = 0; i < 3; ++i) {
+        CLabelStock hostile = OtherStock();
+        hostile.strLabelName = "Refused once";
+        hostile.nHorPitch = kNaN;
+        EXPECT_FALSE(AcceptLabelStock(hostile, "of the document \"hostile.qlb\""));
+        CLabelStock expected;
+        expected.nCol = 2;
+        expected.nRow = 5;
+        EXPECT_EQ(Fields(hostile), Fields(expected));
+    }
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    const std::string& strText = messages.Boxes()[0].strText;
+    EXPECT_NE(strText.find("\"Avery \xAE-Refused once\" of the document \"hostile.qlb\""), std::string::npos) << strText;
+    EXPECT_NE(strText.find("\"Aone-Aone 28171\" is used instead"), std::string::npos) << strText;
+
+    // Another stock, or the same one from elsewhere, is told of again.
+    CLabelStock other;
+    other.strLabelName = "Refused once";
+    other.strBrand = "Avery \xAE";
+    other.nAcrossNum = 0;
+    AcceptLabelStock(other, "in row 7 of the label-stock database Paper.dll");
+    EXPECT_EQ(messages.Boxes().size(), 2u);
 }

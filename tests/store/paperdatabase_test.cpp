@@ -252,3 +252,52 @@ TEST_F(PaperDatabaseRows, SetLabelPositionStoresRowAndColumnOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Rows as a hand edit or a damaged file may leave them: lengths beyond any sheet, counts beyond any grid.
+class PaperDatabaseDamagedRows : public PaperDatabase {
+protected:
+    void SetUp() override
+    {
+        m_file.Exec({QStringLiteral("INSERT INTO MailingLabelDetails VALUES (381, 'Damaged', 'Aone', 'Address', 'A4', "
+                                    "9, 1e300, 0.79, 1.67, 3.55, 1.67, 3.55, 2, 6, 2, 1)"),
+                     QStringLiteral("INSERT INTO MailingLabelDetails VALUES (382, 'Grid', 'Aone', 'Address', 'A4', 9, "
+                                    "0.65, 0.79, 0.0001, 0.0001, 0.0001, 0.0001, 100000, 100000, 1, 1)")});
+    }
+};
+
+} // namespace
+
+// The sheet's read of a damaged row gives the built-in stock (with the row's single-label position) and
+// tells of it once; the label-stock dialogs' read shows the row as it is, so that it can be mended.
+TEST_F(PaperDatabaseDamagedRows, TheSheetGetsTheBuiltInStockAndTheDialogsTheRow)
+{
+    MessageRecorder messages;
+    for (int i = 0; i < 2; ++i) {
+        CLabelStock stock = OtherStock();
+        EXPECT_TRUE(m_paper.GetSheetLabel(&stock, 381));
+        CLabelStock expected;
+        expected.nRow = 2;
+        expected.nCol = 1;
+        EXPECT_EQ(Fields(stock), Fields(expected));
+    }
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_NE(messages.Boxes()[0].strText.find("\"Aone-Damaged\" in row 381 of the label-stock database Paper.dll"),
+              std::string::npos)
+        << messages.Boxes()[0].strText;
+
+    CLabelStock grid;
+    EXPECT_TRUE(m_paper.GetSheetLabel(&grid, 382));
+    EXPECT_EQ(grid.nAcrossNum, 2);
+    EXPECT_EQ(messages.Boxes().size(), 2u);
+
+    CLabelStock row;
+    EXPECT_TRUE(m_paper.GetLabel(&row, 382));
+    EXPECT_EQ(row.nAcrossNum, 100000);
+    EXPECT_EQ(row.nVerPitch, 0.0001);
+    CLabelStock missing = OtherStock();
+    EXPECT_FALSE(m_paper.GetSheetLabel(&missing, 4));
+    EXPECT_EQ(Fields(missing), Fields(OtherStock()));
+    EXPECT_EQ(messages.Boxes().size(), 2u);
+}
