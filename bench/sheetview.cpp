@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "benchwindow.h"
+#include "store/labelstock.h"
 #include "tavolindoc.h"
 #include "tavolinview.h"
 
@@ -37,5 +38,25 @@ void BM_PaintVisiblePart(benchmark::State& state)
     state.counters["labels"] = double(pDoc->m_BarCodeList.size());
 }
 BENCHMARK(BM_PaintVisiblePart)->Arg(1)->Arg(1000)->Arg(8334)->Unit(benchmark::kMillisecond);
+
+// The first paint of a stock of a thousand labels across and down (the largest that a sheet takes): the
+// grid has two thousand lines a page, and a paint draws only those in sight (goal: well under a second).
+void BM_FirstPaintOfAThousandByAThousandStock(benchmark::State& state)
+{
+    BenchWindow window;
+    CTavolinDoc* pDoc = window.pDoc;
+    CLabelStock stock;
+    stock.nAcrossNum = stock.nDownNum = 1000;
+    pDoc->m_LabelStock = stock;
+    pDoc->m_LabelSettings.nPaperID = 999999; // no catalogue row: the document keeps its stock
+    pDoc->m_LabelSettings.nQuanlity = 2000;
+    pDoc->m_LabelSettings.strMsgValue = "A0001";
+    pDoc->CreateBarCodes(FALSE);
+    QApplication::processEvents();
+    QImage image(window.pView->viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state)
+        window.pView->viewport()->render(&image);
+}
+BENCHMARK(BM_FirstPaintOfAThousandByAThousandStock)->Unit(benchmark::kMillisecond);
 
 } // namespace

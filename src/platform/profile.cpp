@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -49,8 +51,40 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
+bool IsAscii(std::string_view s)
+{
+    for (char c : s)
+        if ((unsigned char)c >= 0x80)
+            return false;
+    return true;
+}
+
+// A name as it compares: letter case folded, for Windows-1252 letters beyond ASCII too.
+std::string FoldedName(std::string_view s)
+{
+    if (IsAscii(s)) {
+        std::string folded(s);
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        return folded;
+    }
+    return FromAnsi(std::string(s)).toCaseFolded().toStdString();
+}
+
 bool SameName(std::string_view a, std::string_view b)
 {
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const char ca = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] - 'A' + 'a') : a[i];
+            const char cb = b[i] >= 'A' && b[i] <= 'Z' ? char(b[i] - 'A' + 'a') : b[i];
+            if (ca != cb)
+                return false;
+        }
+        return true;
+    }
     return FromAnsi(std::string(a)).compare(FromAnsi(std::string(b)), Qt::CaseInsensitive) == 0;
 }
 
@@ -120,17 +154,111 @@ FileState ReadFile(const QString& strFileName, std::string& text)
     return FileState::Read;
 }
 
+// Every key's value as Find finds it: the first section of each name, the first line of each key in it.
+using SectionIndex = std::unordered_map<std::string, std::string>;
+using FileIndex = std::unordered_map<std::string, SectionIndex>;
+
+FileIndex IndexOf(const std::string& text)
+{
+    FileIndex index;
+    SectionIndex* pSection = nullptr;
+    for (const Line& line : SplitLines(text)) {
+        std::string_view t = Trim(std::string_view(text).substr(line.begin, line.end - line.begin));
+        if (auto name = SectionName(t)) {
+            auto [it, bNew] = index.try_emplace(FoldedName(*name));
+            pSection = bNew ? &it->second : nullptr;
+            continue;
+        }
+        if (pSection == nullptr || t.empty() || t.front() == ';')
+            continue;
+        size_t eq = t.find('=');
+        if (eq != std::string_view::npos)
+            pSection->try_emplace(FoldedName(Trim(t.substr(0, eq))), Trim(t.substr(eq + 1)));
+    }
+    return index;
+}
+
+// The file as the current use read it. A settings file of 100 000 history entries is megabytes: every
+// key read parsing it again made a start take many seconds. Within a use (ProfileUse) the file is read
+// once; writes through this code keep what was read up to date; a later use reads the file again and
+// keeps the index only when the file is byte for byte what it was.
+struct FileCache {
+    QString strPath;
+    FileState state = FileState::Missing;
+    std::string text;
+    std::optional<FileIndex> index;
+    bool bFresh = false; // read during the open use
+};
+
+std::mutex& CacheMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+FileCache& Cache()
+{
+    static FileCache cache;
+    return cache;
+}
+
+int& Uses()
+{
+    static int nUses = 0;
+    return nUses;
+}
+
+// The cache, brought up to the file for this read; CacheMutex is held.
+FileCache& CurrentFile(const QString& strFileName)
+{
+    FileCache& cache = Cache();
+    if (cache.bFresh && cache.strPath == strFileName)
+        return cache;
+    std::string text;
+    const FileState state = ReadFile(strFileName, text);
+    if (cache.strPath != strFileName || cache.state != state || cache.text != text) {
+        cache.strPath = strFileName;
+        cache.state = state;
+        cache.text = std::move(text);
+        cache.index.reset();
+    }
+    cache.bFresh = Uses() > 0;
+    return cache;
+}
+
 // The file's value of a key, when the file and the key exist.
 std::optional<std::string> ReadValue(const std::string& strSection, const std::string& strKey,
                                      const QString& strFileName)
 {
-    std::string text;
-    if (ReadFile(strFileName, text) != FileState::Read)
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    FileCache& file = CurrentFile(strFileName);
+    if (file.state != FileState::Read)
         return std::nullopt;
-    Place place = Find(text, SplitLines(text), strSection, strKey);
-    if (!place.nKeyLine)
+    if (!file.index)
+        file.index = IndexOf(file.text);
+    const auto section = file.index->find(FoldedName(Trim(strSection)));
+    if (section == file.index->end())
         return std::nullopt;
-    return std::string(place.value);
+    const auto key = section->second.find(FoldedName(Trim(strKey)));
+    if (key == section->second.end())
+        return std::nullopt;
+    return key->second;
+}
+
+// After a write the file is what was written, or (when the write failed) whatever it is now.
+void WrittenFile(const QString& strFileName, const std::string* pText)
+{
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    FileCache& cache = Cache();
+    if (pText == nullptr) {
+        cache = FileCache();
+        return;
+    }
+    cache.strPath = strFileName;
+    cache.state = FileState::Read;
+    cache.text = *pText;
+    cache.index.reset();
+    cache.bFresh = Uses() > 0;
 }
 
 // New lines follow the file's own line breaks (those of its first line that has one); a new file gets
@@ -247,5 +375,22 @@ BOOL WritePrivateProfileString(const std::string& strSection, const std::string&
         file.cancelWriting();
         return FALSE;
     }
-    return file.commit() ? TRUE : FALSE;
+    const bool bWritten = file.commit();
+    WrittenFile(strFileName, bWritten ? &text : nullptr);
+    return bWritten ? TRUE : FALSE;
+}
+
+ProfileUse::ProfileUse()
+{
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    ++Uses();
+}
+
+ProfileUse::ProfileUse(const ProfileUse&) : ProfileUse() {}
+
+ProfileUse::~ProfileUse()
+{
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    if (--Uses() == 0)
+        Cache().bFresh = false;
 }

@@ -6,6 +6,9 @@
 // needed. A line ends at CR LF, at LF or at a lone CR. Every other line of the file (comments, blank
 // lines, lines that are no key) is kept byte for byte. Texts are Windows-1252 bytes; the file name is the
 // only QString.
+//
+// Every read outside a ProfileUse reads the file; while one lives, the file is read once and the reads
+// answer from that reading, which the writes keep up to date.
 
 #include "platform/wintypes.h"
 
@@ -30,3 +33,15 @@ DWORD GetPrivateProfileString(const std::string& strSection, const std::string& 
 // or '['.
 BOOL WritePrivateProfileString(const std::string& strSection, const std::string& strKey,
                                const std::string& strValue, const QString& strFileName);
+
+// One use of the settings file (a task that reads and writes several keys): while any lives, the file's
+// text is read once and every read answers from it, so that a file of many thousand lines is not parsed
+// again for every key. Writes go to the file at once and are seen by every read. A change made to the file
+// by another program during a use is seen by the next use.
+class ProfileUse {
+public:
+    ProfileUse();
+    ProfileUse(const ProfileUse&);
+    ProfileUse& operator=(const ProfileUse&) { return *this; }
+    ~ProfileUse();
+};

@@ -1,9 +1,11 @@
 #pragma once
 // The settings file "SetupInfo.ini" beside the executable: the program's options and its three value
 // histories (barcode values, user field 1, user field 2; the last 16 distinct texts, newest first).
-// Every call goes straight to the file, so two objects see each other's writes at once.
+// An object is one use of the file: it reads the file once, and every write goes straight to the file, so
+// two objects see each other's writes at once.
 
 #include "framework/object.h"
+#include "platform/profile.h"
 #include "platform/wintypes.h"
 
 #include <QString>
@@ -50,4 +52,7 @@ public:
     int m_nCurUFD1;
     int m_nCurUFD2;
     std::string m_strFileName;
+
+private:
+    ProfileUse m_use;
 };

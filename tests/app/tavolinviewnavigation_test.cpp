@@ -320,13 +320,15 @@ TEST_P(LongSheetNavigation, ThePageNamedIsThePageAtTheWindowsTop)
         const long long nBefore = nav.Position();
         step.act(nav);
         const long long nPos = nav.Position();
-        if (step.position)
+        if (step.position) {
             EXPECT_NEAR(double(nPos), double(step.position(nBefore, nViewport, nav)), 1.0) << step.name;
+        }
         const int k = nav.pView->m_nCurPage;
         EXPECT_EQ(app.Frame().GetPaneText(ID_INDICATOR_PAGE), "Page: " + std::to_string(k) + "/8334") << step.name;
         EXPECT_LE(pageTop(k), nPos + 1) << step.name << ": page " << k;
-        if (k < kLongSheetPages)
+        if (k < kLongSheetPages) {
             EXPECT_GT(pageTop(k + 1), nPos - 1) << step.name << ": page " << k;
+        }
         const bool bBelow = k < kLongSheetPages && nPos < nav.pView->GetScrollLimit(SB_VERT);
         EXPECT_EQ(nav.Enabled(ID_TOOLS_NEXT_PAGE), bBelow) << step.name;
         EXPECT_EQ(nav.Enabled(ID_TOOLS_END_PAGE), bBelow) << step.name;

@@ -71,8 +71,6 @@ struct HostileCase {
     void (*change)(CLabelStock&);
 };
 
-void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
-
 const HostileCase kHostile[] = {
     {"MarginOf1e300", [](CLabelStock& s) { s.nTopMargin = 1e300; }},
     {"PitchOfPlusInfinity", [](CLabelStock& s) { s.nHorPitch = kInf; }},

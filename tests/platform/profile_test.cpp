@@ -246,3 +246,50 @@ TEST_F(Profile, RewriteKeepsTheFilesPermissions)
     ASSERT_TRUE(WritePrivateProfileString("S", "K", "2", path));
     EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), perms);
 }
+
+// Outside a use every read reads the file: another program's change is seen at once, even one that
+// leaves the file as long as it was.
+TEST_F(Profile, EveryReadOutsideAUseSeesTheFileAsItIsNow)
+{
+    WriteFileBytes(path, "[Options]\r\nUserInch=1\r\n");
+    EXPECT_EQ(Read("Options", "UserInch"), "1");
+    WriteFileBytes(path, "[Options]\r\nUserInch=0\r\n");
+    EXPECT_EQ(Read("Options", "UserInch"), "0");
+    QFile::remove(path);
+    EXPECT_EQ(Read("Options", "UserInch"), "<default>");
+}
+
+// A use reads the file once: its reads answer from that reading and from its own writes, which reach the
+// file at once and are read by a use nested in it; the next use reads the file again.
+TEST_F(Profile, AUseReadsTheFileOnceAndEveryWriteAtOnce)
+{
+    WriteFileBytes(path, "[Options]\r\nUserInch=1\r\nPrintGrid=1\r\n");
+    {
+        ProfileUse use;
+        EXPECT_EQ(Read("Options", "UserInch"), "1");
+        // Another program's change during the use waits for the next use...
+        WriteFileBytes(path, "[Options]\r\nUserInch=0\r\nPrintGrid=1\r\n");
+        EXPECT_EQ(Read("Options", "UserInch"), "1");
+        // ...but a write of the use's own goes over the file as it is now.
+        EXPECT_TRUE(WritePrivateProfileString("Options", "PrintGrid", "0", path));
+        EXPECT_EQ(ReadFileBytes(path), "[Options]\r\nUserInch=0\r\nPrintGrid=0\r\n");
+        EXPECT_EQ(Read("Options", "PrintGrid"), "0");
+        EXPECT_EQ(Read("Options", "UserInch"), "0");
+        {
+            ProfileUse nested;
+            EXPECT_TRUE(WritePrivateProfileString("BarCodes", "CurBCN", "2", path));
+        }
+        EXPECT_EQ(Read("barcodes", "curbcn"), "2");
+        WriteFileBytes(path, "[Options]\r\nUserInch=1\r\n");
+    }
+    EXPECT_EQ(Read("Options", "UserInch"), "1");
+    EXPECT_EQ(Read("BarCodes", "CurBCN"), "<default>");
+    // A file removed during a use is gone for the next one.
+    {
+        ProfileUse use;
+        EXPECT_EQ(Read("Options", "UserInch"), "1");
+        QFile::remove(path);
+        EXPECT_EQ(Read("Options", "UserInch"), "1");
+    }
+    EXPECT_EQ(Read("Options", "UserInch"), "<default>");
+}
