@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/profile.h"
+#include "store/programfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,8 +90,9 @@ void CIniFile::SetIniDirectory(const QString& strDirectory) { IniDirectoryOverri
 
 QString CIniFile::GetIniPath() const
 {
-    QString strDirectory = IniDirectoryOverride().isEmpty() ? GetAppDirectory() : IniDirectoryOverride();
-    return strDirectory + QLatin1Char('/') + FromAnsi(m_strFileName);
+    if (!IniDirectoryOverride().isEmpty())
+        return IniDirectoryOverride() + QLatin1Char('/') + FromAnsi(m_strFileName);
+    return ProgramFilePath(GetAppDirectory(), FromAnsi(m_strFileName), ProgramFileKind::settings);
 }
 
 int CIniFile::GetInt(const std::string& strSection, const std::string& strKey)

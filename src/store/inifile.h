@@ -1,8 +1,8 @@
 #pragma once
-// The settings file "SetupInfo.ini" beside the executable: the program's options and its three value
-// histories (barcode values, user field 1, user field 2; the last 16 distinct texts, newest first).
-// An object is one use of the file: it reads the file once, and every write goes straight to the file, so
-// two objects see each other's writes at once.
+// The settings file "SetupInfo.ini" beside the executable (or the user's copy of it, store/programfiles.h):
+// the program's options and its three value histories (barcode values, user field 1, user field 2; the last
+// 16 distinct texts, newest first). An object is one use of the file: it reads the file once, and every
+// write goes straight to the file, so two objects see each other's writes at once.
 
 #include "framework/object.h"
 #include "platform/profile.h"
@@ -27,6 +27,7 @@ public:
     // their settings files in a temporary folder; an empty text goes back to the executable's folder.
     static void SetIniDirectory(const QString& strDirectory);
 
+    // Beside the executable, or the user's copy where the program's folder cannot be written.
     QString GetIniPath() const;
 
     int GetInt(const std::string& strSection, const std::string& strKey);

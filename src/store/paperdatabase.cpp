@@ -3,6 +3,7 @@
 #include "adorecordset/adorecordset.h"
 #include "store/inifile.h"
 #include "store/labelstock.h"
+#include "store/programfiles.h"
 
 #include <QFile>
 #include <array>
@@ -104,9 +105,9 @@ CPaperDatabase::CPaperDatabase()
 {
     CIniFile ini;
     const QString strFolder = ini.GetAppDirectory();
-    m_strDataSource = strFolder + QStringLiteral("/Paper.dll");
-    if (!DataSourceOverride().isEmpty())
-        m_strDataSource = DataSourceOverride();
+    m_strDataSource = DataSourceOverride().isEmpty()
+                          ? ProgramFilePath(strFolder, QStringLiteral("Paper.dll"), ProgramFileKind::catalogue)
+                          : DataSourceOverride();
     m_strProvider = "Microsoft.Jet.OLEDB.4.0";
     m_strUserID = "Admin";
     m_strPassword = ReadInstallationPassword(strFolder);

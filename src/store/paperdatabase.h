@@ -1,5 +1,6 @@
 #pragma once
-// The label stocks of the table "MailingLabelDetails" in Paper.dll beside the program. Every operation
+// The label stocks of the table "MailingLabelDetails" in Paper.dll beside the program (or the user's copy of
+// it, store/programfiles.h). Every operation
 // opens its own connection and recordset and closes both again; a failure of the database leaves
 // lists empty and records untouched, and is reported to no one.
 

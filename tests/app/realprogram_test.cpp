@@ -45,11 +45,7 @@ protected:
         REQUIRE_CUPS(cups);
         // The program ends at once on a machine without printers.
         ASSERT_TRUE(cups.AddQueue(QStringLiteral("Office"))) << cups.Failure().toStdString();
-        if (!x.IsRunning()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                FAIL() << x.Failure().toStdString();
-            GTEST_SKIP() << x.Failure().toStdString();
-        }
+        REQUIRE_X_SERVER(x);
         // The program with what lives beside it, in a folder of its own: its settings file goes there.
         const QDir built(QStringLiteral(TAVOLIN_PROGRAM_DIR));
         for (const char* pszFile : {"tavolin", "Paper.dll", "Paper.pwd", "Help.chm"})

@@ -42,10 +42,10 @@ void SqliteFile::Create(const QString& strPath, const QStringList& statements)
     });
 }
 
-QList<QVariantList> SqliteFile::Rows(const QString& strQuery) const
+QList<QVariantList> SqliteFile::Rows(const QString& strPath, const QString& strQuery)
 {
     QList<QVariantList> rows;
-    WithDatabase(m_strPath, [&](QSqlDatabase& db) {
+    WithDatabase(strPath, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
         EXPECT_TRUE(query.exec(strQuery)) << strQuery.toStdString() << ": " << query.lastError().text().toStdString();
         while (query.next()) {

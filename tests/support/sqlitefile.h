@@ -19,7 +19,9 @@ public:
 
     // Each statement must succeed.
     void Exec(const QStringList& statements) const { Create(m_strPath, statements); }
-    QList<QVariantList> Rows(const QString& strQuery) const;
+    QList<QVariantList> Rows(const QString& strQuery) const { return Rows(m_strPath, strQuery); }
+    // The rows of a query on any database file.
+    static QList<QVariantList> Rows(const QString& strPath, const QString& strQuery);
 
     // A database file at strPath, made or changed by the statements.
     static void Create(const QString& strPath, const QStringList& statements);

@@ -35,3 +35,13 @@ private:
     QString m_strDisplay;
     QString m_strFailure;
 };
+
+// Skips the test, or fails it under CI, when the X server does not run.
+#define REQUIRE_X_SERVER(server)                                                                      \
+    do {                                                                                              \
+        if (!(server).IsRunning()) {                                                                  \
+            if (qEnvironmentVariableIsSet("CI"))                                                      \
+                FAIL() << (server).Failure().toStdString();                                           \
+            GTEST_SKIP() << (server).Failure().toStdString();                                         \
+        }                                                                                             \
+    } while (false)
