@@ -8,12 +8,13 @@
 #include "framework/winapp.h"
 #include "platform/codepage.h"
 #include "platform/fileattributes.h"
+#include "platform/savefile.h"
 #include "platform/shell.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 #include <array>
 #include <set>
@@ -148,28 +149,32 @@ BOOL CDocument::OnOpenDocument(const QString& strPathName)
 
 BOOL CDocument::OnSaveDocument(const QString& strPathName)
 {
-    // A read-only file is never written, as Windows refuses it to every user; the temporary copy that
-    // QSaveFile puts in its place would replace it (and its attribute) wherever the folder is writable.
+    // A read-only file is never written, as Windows refuses it to every user; a new file put in its place
+    // would replace it (and its attribute) wherever the folder is writable, even for root.
     if (IsReadOnlyFile(strPathName)) {
         AfxMessageBox(QStringLiteral("Access to %1 was denied.").arg(strPathName), MB_ICONEXCLAMATION);
         return FALSE;
     }
-    QSaveFile file(strPathName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportSaveLoadException(strPathName, nullptr, TRUE, "Failed to save document.");
-        return FALSE;
-    }
+    // The whole document first: a design that cannot be written leaves the file as it was.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     try {
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&buffer, CArchive::store);
         Serialize(ar);
         ar.Close();
     } catch (const std::exception& e) {
-        // The previous file stays: the new one is never put in its place.
-        file.cancelWriting();
         ReportSaveLoadException(strPathName, &e, TRUE, "Failed to save document.");
         return FALSE;
     }
-    if (!file.commit()) {
+    switch (SaveFileContent(strPathName, buffer.data())) {
+    case SaveFileResult::saved: break;
+    case SaveFileResult::accessDenied:
+        AfxMessageBox(QStringLiteral("Access to %1 was denied.").arg(strPathName), MB_ICONEXCLAMATION);
+        return FALSE;
+    case SaveFileResult::diskFull:
+        AfxMessageBox(QStringLiteral("Disk full while accessing %1.").arg(strPathName), MB_ICONEXCLAMATION);
+        return FALSE;
+    case SaveFileResult::failed:
         ReportSaveLoadException(strPathName, nullptr, TRUE, "Failed to save document.");
         return FALSE;
     }

@@ -9,9 +9,11 @@
 // window closed) closes itself the same way. A document that no template holds (a test's own) is never
 // deleted by the framework.
 //
-// Files. OnOpenDocument reads the file through Serialize in a loading CArchive; OnSaveDocument writes it
-// through QSaveFile, so a save that fails leaves the previous file as it was. Both report a failure with
-// the framework's messages and answer FALSE. A derived class gives the file format by overriding Serialize.
+// Files. OnOpenDocument reads the file through Serialize in a loading CArchive; OnSaveDocument serialises
+// the whole document into memory and then writes it with SaveFileContent (platform/savefile.h), which keeps
+// the file's owner, group, mode and links, and leaves the previous file as it was when the write fails
+// (the folder or the file cannot be written, the disk is full). Both report a failure with the framework's
+// messages and answer FALSE. A derived class gives the file format by overriding Serialize.
 //
 // Commands. The document takes ID_FILE_CLOSE, ID_FILE_SAVE and ID_FILE_SAVE_AS. File Close asks whether to
 // save (SaveModified) and closes the document through OnCloseDocument: it does not pass through the
@@ -66,7 +68,8 @@ public:
     virtual BOOL OnNewDocument();
     // Empties the document and reads the file into it; FALSE, with a message, when that fails.
     virtual BOOL OnOpenDocument(const QString& strPathName);
-    // Writes the document to the file; FALSE, with a message, when that fails (the file is then unchanged).
+    // Writes the document to the file; FALSE, with a message, when that fails (the file is then unchanged,
+    // unless a write in place failed part-way).
     virtual BOOL OnSaveDocument(const QString& strPathName);
     // Closes every frame of the document, empties it and deletes it (see above).
     virtual void OnCloseDocument();

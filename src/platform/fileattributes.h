@@ -7,5 +7,5 @@
 
 // The read-only attribute of Windows: an existing file without any write permission bit. Checked on the
 // bits themselves, because access() grants everything to root, and because a file replaced through a
-// temporary copy (QSaveFile) would otherwise be replaced whatever its attribute.
+// new file beside it would otherwise be replaced whatever its attribute.
 BOOL IsReadOnlyFile(const QString& strFileName);
