@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 int ScaleFontPointSize(int n) { return n + 1 + (n - 1) / 3; }
 
@@ -95,24 +96,26 @@ void CBarCode::PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int
 {
     const int s = bBitmap ? 1 : -1;
     const int w = int(float(nModuleWidth) * fZoom);
-    CBrush brBar(crBarColor);
-    CBrush brSpace(crBGColor);
-    // A run of equal modules is one fill: the same pixels as a fill per module, a fraction of the calls.
     std::array<bool, 256> abBar{};
     for (const char* p = barLetters; *p != '\0'; ++p)
         abBar[static_cast<unsigned char>(*p)] = true;
     auto isBar = [&abBar](char c) { return abBar[static_cast<unsigned char>(c)]; };
+    // A run of equal modules is one fill: the same pixels as a fill per module. The row is handed over
+    // whole, so that it is converted once.
+    thread_local std::vector<int> edges;
+    thread_local std::vector<COLORREF> colors;
+    edges.assign(1, pt.x);
+    colors.clear();
     int xpos = pt.x;
     for (size_t i = 0; i < pattern.size();) {
         const bool bar = isBar(pattern[i]);
         size_t j = i + 1;
         while (j < pattern.size() && isBar(pattern[j]) == bar)
             ++j;
-        const int width = int(j - i) * w;
-        pDC->FillRect(CRect(xpos, pt.y, xpos + width, pt.y + s * nHeight), bar ? &brBar : &brSpace);
-        xpos += width;
+        xpos += int(j - i) * w;
+        edges.push_back(xpos);
+        colors.push_back(bar ? crBarColor : crBGColor);
         i = j;
     }
-    brBar.DeleteObject();
-    brSpace.DeleteObject();
+    pDC->FillRow(pt.y, pt.y + s * nHeight, edges, colors);
 }

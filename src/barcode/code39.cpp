@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -118,13 +119,16 @@ void CBarCodeCode39::DrawBars(const std::string& pattern, CDC* pDC, CPoint pt, i
     const int s = bBitmap ? 1 : -1;
     const int nNarrow = int(float(nNarrowWidth) * fZoom);
     const int nWide = int(float(nWideWidth) * fZoom);
-    CBrush brBar(crBarColor);
+    // The bars only: the spaces keep what lies under them.
+    thread_local std::vector<int> edges;
+    thread_local std::vector<COLORREF> colors;
+    edges.assign(1, pt.x);
+    colors.clear();
     int x = pt.x;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        const int w = pattern[i] == 'n' ? nNarrow : nWide;
-        if (i % 2 == 0)
-            pDC->FillRect(CRect(x, pt.y, x + w, pt.y + s * nHeight), &brBar);
-        x += w;
+        x += pattern[i] == 'n' ? nNarrow : nWide;
+        edges.push_back(x);
+        colors.push_back(i % 2 == 0 ? crBarColor : CDC::kNoFill);
     }
-    brBar.DeleteObject();
+    pDC->FillRow(pt.y, pt.y + s * nHeight, edges, colors);
 }

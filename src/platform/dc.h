@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QRawFont>
 #include <QTransform>
+
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,6 +324,11 @@ public:
     // when asked for, and any other drawing paints the held fills first, so that the order stays.
     void BeginFills();
     void EndFills();
+    // A row of fills side by side, as FillRect with a solid brush of colors[i] from edges[i] to edges[i + 1]
+    // across and from top to bottom down would paint them one after another, colors[i] kNoFill leaving its
+    // part as it is. Held, the row is converted once and kept as one line of pixels: a symbol's modules.
+    static constexpr COLORREF kNoFill = 0xFFFFFFFFu;
+    void FillRow(int top, int bottom, std::span<const int> edges, std::span<const COLORREF> colors);
     // TRUE paints every fill when it is asked for, one rectangle after another, and every text through the
     // painter: the plain path that the held fills and the cached glyphs are measured against.
     void SetPlainDrawing(BOOL bPlain) { m_bPlainDrawing = bPlain != FALSE; }
@@ -355,6 +362,10 @@ private:
     int ToLogical(int pixels, bool vertical, bool onOutput) const;
     void PreparePainter();
     void FillDeviceRect(const CRect& logical, COLORREF color, bool invert = false);
+    // A logical coordinate to its device pixel without a world transform and with the output's own
+    // attributes, held near the device.
+    int MapX(int v) const;
+    int MapY(int v) const;
     void DrawOutputLine(QPointF from, QPointF to, const CPen& pen);
     TEXTMETRIC Metrics(const LOGFONT& lf, bool onOutput) const;
     CSize Extent(const std::string& str, bool onOutput) const;
@@ -402,9 +413,21 @@ private:
     // The fills held since BeginFills, in device pixels and in the order asked for.
     struct HeldFill {
         QRect device;
-        quint32 pixel; // 0xFF000000 | RGB, as a 32-bit picture holds it
+        quint32 pixel; // 0xFF000000 | RGB, as a 32-bit picture holds it; 0 for a row
+        int row = -1;  // a row's pixels from device.left() on, in m_heldRowPixels (0 where it leaves them)
+        bool gaps = false; // some of the row's pixels are left as they are
     };
     std::vector<HeldFill> m_heldFills;
+    // Grown without clearing what a row then writes whole, and handed from one context to the next on a
+    // thread, so that a draw of a label neither clears nor allocates its rows' pixels afresh.
+    struct RowPixels {
+        std::unique_ptr<quint32[]> data;
+        size_t size = 0;
+        size_t capacity = 0;
+        quint32* Grow(size_t n);
+    };
+    RowPixels m_heldRowPixels;
+    static RowPixels& SpareRowPixels();
     int m_nFillDepth = 0;
     bool m_bPlainDrawing = false;
     bool HoldFill(const QRect& device, COLORREF color);

@@ -32,14 +32,8 @@ void CDC::FillDeviceRect(const CRect& logical, COLORREF color, bool invert)
         // ToOutput of both corners, the mapping looked up once: a symbol asks this for every bar.
         QPoint a, b;
         if (!m_bDistinctAttribute) {
-            auto x = [this](int v) {
-                return ClampToDevice(MapAxis(v, m_ptWindowOrg.x, m_szWindowExt.cx, m_szViewportExt.cx, m_ptViewportOrg.x));
-            };
-            auto y = [this](int v) {
-                return ClampToDevice(MapAxis(v, m_ptWindowOrg.y, m_szWindowExt.cy, m_szViewportExt.cy, m_ptViewportOrg.y));
-            };
-            a = QPoint(x(logical.left), y(logical.top));
-            b = QPoint(x(logical.right), y(logical.bottom));
+            a = QPoint(MapX(logical.left), MapY(logical.top));
+            b = QPoint(MapX(logical.right), MapY(logical.bottom));
         } else {
             const QTransform page = PageTransform();
             auto map = [&page](int px, int py) {

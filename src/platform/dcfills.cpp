@@ -22,16 +22,36 @@ using namespace dcdetail;
 
 namespace {
 
-// A band of rows [y0, y1) that the same fills cross, composed into line: the pixels from x0 on, 0 where
-// no fill reaches (no painted pixel is 0: its alpha is 255).
+// Writes the painted pixels of line (those not 0) over row.
+void MergeLine(quint32* row, const quint32* line, int n)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i keep = _mm_cmpeq_epi32(src, zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_or_si128(src, _mm_and_si128(keep, dst)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (line[i] != 0)
+            row[i] = line[i];
+}
+
+// A band of rows [y0, y1) that the same fills cross, composed into line: n pixels from x0 on, 0 where
+// no fill reaches (no painted pixel is 0: its alpha is 255); solid when every one of them is painted.
 struct Band {
     int y0, y1, x0;
-    const std::vector<quint32>& line;
+    const quint32* line;
+    int n;
+    bool solid;
 };
 
 // Calls paint for every band of the fills from the top down, each band composed in the fills' order.
 template <class Fill, class Paint>
-void ForEachBand(const std::vector<Fill>& fills, std::vector<quint32>& line, Paint paint)
+void ForEachBand(const std::vector<Fill>& fills, const quint32* rows, std::vector<quint32>& line, Paint paint)
 {
     // The rows where some fill begins or ends; a symbol's fills share a few of them, so neighbours that
     // repeat the last edges are left out before the sort.
@@ -72,6 +92,17 @@ void ForEachBand(const std::vector<Fill>& fills, std::vector<quint32>& line, Pai
             std::sort(active.begin(), active.end());
         if (active.empty())
             continue;
+        if (active.size() == 1) {
+            // One row or one fill alone: its own pixels are the band's.
+            const Fill& f = fills[size_t(active[0])];
+            if (f.row >= 0) {
+                paint(Band{y0, y1, f.device.left(), rows + f.row, f.device.width(), !f.gaps});
+                continue;
+            }
+            line.assign(size_t(f.device.width()), f.pixel);
+            paint(Band{y0, y1, f.device.left(), line.data(), f.device.width(), true});
+            continue;
+        }
         int x0 = fills[size_t(active[0])].device.left(), x1 = x0;
         for (int i : active) {
             const QRect& r = fills[size_t(i)].device;
@@ -80,29 +111,17 @@ void ForEachBand(const std::vector<Fill>& fills, std::vector<quint32>& line, Pai
         }
         line.assign(size_t(x1 - x0), 0u);
         for (int i : active) {
-            const QRect& r = fills[size_t(i)].device;
-            std::fill_n(line.begin() + (r.left() - x0), r.width(), fills[size_t(i)].pixel);
+            const Fill& f = fills[size_t(i)];
+            quint32* to = line.data() + (f.device.left() - x0);
+            if (f.row < 0)
+                std::fill_n(to, f.device.width(), f.pixel);
+            else if (!f.gaps)
+                std::memcpy(to, rows + f.row, size_t(f.device.width()) * sizeof(quint32));
+            else
+                MergeLine(to, rows + f.row, f.device.width());
         }
-        paint(Band{y0, y1, x0, line});
+        paint(Band{y0, y1, x0, line.data(), x1 - x0, false});
     }
-}
-
-// Writes the painted pixels of line (those not 0) over row.
-void MergeLine(quint32* row, const quint32* line, int n)
-{
-    int i = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= n; i += 4) {
-        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
-        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        const __m128i keep = _mm_cmpeq_epi32(src, zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_or_si128(src, _mm_and_si128(keep, dst)));
-    }
-#endif
-    for (; i < n; ++i)
-        if (line[i] != 0)
-            row[i] = line[i];
 }
 
 } // namespace
@@ -155,10 +174,20 @@ bool CDC::HoldFill(const QRect& device, COLORREF color)
 
 void CDC::PaintHeldFills()
 {
-    if (m_heldFills.empty() || m_pPainter == nullptr || !m_pPainter->isActive()) {
-        m_heldFills.clear();
+    struct Clear {
+        CDC* dc;
+        ~Clear()
+        {
+            dc->m_heldFills.clear();
+            dc->m_heldRowPixels.size = 0;
+            // The larger buffer waits for the next context on this thread.
+            RowPixels& spare = SpareRowPixels();
+            if (dc->m_heldRowPixels.capacity > spare.capacity)
+                std::swap(dc->m_heldRowPixels, spare);
+        }
+    } clear{this};
+    if (m_heldFills.empty() || m_pPainter == nullptr || !m_pPainter->isActive())
         return;
-    }
     std::vector<quint32> line;
     if (m_pDirectImage != nullptr && !m_pPainter->hasClipping()) {
         const QRect bounds(0, 0, m_pDirectImage->width(), m_pDirectImage->height());
@@ -172,16 +201,21 @@ void CDC::PaintHeldFills()
         }
         if (!bounds.contains(QRect(QPoint(l, t), QPoint(r, b))))
             std::erase_if(m_heldFills, [&](HeldFill& f) {
+                const int left = f.device.left();
                 f.device &= bounds;
+                if (f.row >= 0)
+                    f.row += f.device.left() - left;
                 return f.device.isEmpty();
             });
         // The painter's own buffer: constBits does not detach the picture from the engine that paints it.
         uchar* bits = const_cast<uchar*>(m_pDirectImage->constBits());
         const qsizetype stride = m_pDirectImage->bytesPerLine();
         std::vector<std::pair<int, int>> stretches;
-        ForEachBand(m_heldFills, line, [&](const Band& band) {
+        ForEachBand(m_heldFills, m_heldRowPixels.data.get(), line, [&](const Band& band) {
             stretches.clear();
-            for (int i = 0, n = int(band.line.size()); i < n;) {
+            if (band.solid && band.n > 0)
+                stretches.emplace_back(0, band.n);
+            for (int i = 0, n = band.solid ? 0 : band.n; i < n;) {
                 if (band.line[size_t(i)] == 0) {
                     ++i;
                     continue;
@@ -203,13 +237,12 @@ void CDC::PaintHeldFills()
                 auto* row = reinterpret_cast<quint32*>(bits + y * stride) + band.x0;
                 if (bCopy) {
                     for (auto [a, b] : stretches)
-                        std::memcpy(row + a, band.line.data() + a, size_t(b - a) * sizeof(quint32));
+                        std::memcpy(row + a, band.line + a, size_t(b - a) * sizeof(quint32));
                 } else {
-                    MergeLine(row + from, band.line.data() + from, to - from);
+                    MergeLine(row + from, band.line + from, to - from);
                 }
             }
         });
-        m_heldFills.clear();
         return;
     }
 
@@ -219,7 +252,6 @@ void CDC::PaintHeldFills()
     if (m_painterState->transform.type() > QTransform::TxScale) {
         for (const HeldFill& f : m_heldFills)
             fill(f.device, f.pixel);
-        m_heldFills.clear();
         return;
     }
     // What the fills leave visible, as runs of a colour on each band; a run that goes on down from the
@@ -230,10 +262,10 @@ void CDC::PaintHeldFills()
     };
     std::vector<Run> open, next;
     auto flush = [&](const Run& r) { fill(QRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0), r.pixel); };
-    ForEachBand(m_heldFills, line, [&](const Band& band) {
+    ForEachBand(m_heldFills, m_heldRowPixels.data.get(), line, [&](const Band& band) {
         next.clear();
         size_t o = 0;
-        for (int i = 0, n = int(band.line.size()); i < n;) {
+        for (int i = 0, n = band.n; i < n;) {
             const quint32 pixel = band.line[size_t(i)];
             int j = i + 1;
             while (j < n && band.line[size_t(j)] == pixel)
@@ -258,5 +290,95 @@ void CDC::PaintHeldFills()
     });
     for (const Run& r : open)
         flush(r);
-    m_heldFills.clear();
+}
+
+CDC::RowPixels& CDC::SpareRowPixels()
+{
+    thread_local RowPixels spare;
+    return spare;
+}
+
+quint32* CDC::RowPixels::Grow(size_t n)
+{
+    if (size + n > capacity) {
+        const size_t wanted = std::max(size + n, 2 * capacity);
+        std::unique_ptr<quint32[]> grown(new quint32[wanted]);
+        if (size > 0)
+            std::memcpy(grown.get(), data.get(), size * sizeof(quint32));
+        data = std::move(grown);
+        capacity = wanted;
+    }
+    quint32* p = data.get() + size;
+    size += n;
+    return p;
+}
+
+void CDC::FillRow(int top, int bottom, std::span<const int> edges, std::span<const COLORREF> colors)
+{
+    const size_t n = edges.empty() ? 0 : std::min(colors.size(), edges.size() - 1);
+    auto oneByOne = [&] {
+        for (size_t i = 0; i < n; ++i)
+            if (colors[i] != kNoFill)
+                FillDeviceRect(CRect(edges[i], top, edges[i + 1], bottom), colors[i]);
+    };
+    // Through a painter that turns, or a mapping other than the context's own, each fill keeps its own way.
+    if (m_pPainter == nullptr || n == 0 || m_nFillDepth == 0 || m_bPlainDrawing || m_bDistinctAttribute ||
+        HasWorldTransform() || !m_painterState || m_painterState->transform.type() > QTransform::TxScale) {
+        oneByOne();
+        return;
+    }
+    const int ya = MapY(top), yb = MapY(bottom);
+    if (ya == yb)
+        return;
+    const int first = MapX(edges[0]), last = MapX(edges[n]);
+    const int l = std::min(first, last), r = std::max(first, last);
+    if (l == r)
+        return;
+    // A row far wider than any device (a huge zoom, most of it off the picture) is not worth its pixels.
+    constexpr int kMaxRowPixels = 1 << 16;
+    constexpr size_t kMaxHeldPixels = size_t(1) << 22;
+    if (r - l > kMaxRowPixels) {
+        oneByOne();
+        return;
+    }
+    if (m_heldFills.size() >= (1 << 16) || m_heldRowPixels.size + size_t(r - l) > kMaxHeldPixels)
+        PaintHeldFills();
+    const bool bForward = last >= first;
+    const QRect rows(l, std::min(ya, yb), r - l, std::abs(yb - ya));
+    // A row that goes on from the one before it, on the same lines, is that row made longer.
+    const bool bJoin = !m_heldFills.empty() && m_heldFills.back().row >= 0 &&
+                       m_heldFills.back().device.top() == rows.top() &&
+                       m_heldFills.back().device.height() == rows.height() &&
+                       m_heldFills.back().device.left() + m_heldFills.back().device.width() == l &&
+                       size_t(m_heldFills.back().row + m_heldFills.back().device.width()) == m_heldRowPixels.size;
+    if (m_heldRowPixels.capacity == 0)
+        std::swap(m_heldRowPixels, SpareRowPixels());
+    const size_t base = m_heldRowPixels.size;
+    quint32* pixels = m_heldRowPixels.Grow(size_t(r - l));
+    bool gaps = false;
+    int prev = first;
+    for (size_t i = 0; i < n; ++i) {
+        const int next = MapX(edges[i + 1]);
+        // The edges go one way: anything else is left to the fills one by one.
+        if (bForward ? next < prev : next > prev) {
+            m_heldRowPixels.size = base;
+            oneByOne();
+            return;
+        }
+        const int a = std::min(prev, next), b = std::max(prev, next);
+        const COLORREF c = colors[i];
+        gaps = gaps || (c == kNoFill && b > a);
+        const quint32 pixel = c == kNoFill ? 0u
+                                           : 0xFF000000u | (quint32(GetRValue(c)) << 16) |
+                                                 (quint32(GetGValue(c)) << 8) | quint32(GetBValue(c));
+        std::fill(pixels + (a - l), pixels + (b - l), pixel);
+        prev = next;
+    }
+    if (bJoin) {
+        HeldFill& f = m_heldFills.back();
+        f.device.setWidth(f.device.width() + rows.width());
+        f.gaps = f.gaps || gaps;
+        return;
+    }
+    m_heldFills.push_back({rows, 0u, int(base), gaps});
 }

@@ -97,6 +97,18 @@ inline int Dpi(int dpi)
 
 } // namespace dcdetail
 
+inline int CDC::MapX(int v) const
+{
+    return dcdetail::ClampToDevice(
+        dcdetail::MapAxis(v, m_ptWindowOrg.x, m_szWindowExt.cx, m_szViewportExt.cx, m_ptViewportOrg.x));
+}
+
+inline int CDC::MapY(int v) const
+{
+    return dcdetail::ClampToDevice(
+        dcdetail::MapAxis(v, m_ptWindowOrg.y, m_szWindowExt.cy, m_szViewportExt.cy, m_ptViewportOrg.y));
+}
+
 struct CDC::State {
     int nMapMode;
     CPoint ptWindowOrg, ptViewportOrg;
