@@ -101,11 +101,22 @@ void CBarCode::PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int
         abBar[static_cast<unsigned char>(*p)] = true;
     auto isBar = [&abBar](char c) { return abBar[static_cast<unsigned char>(c)]; };
     // A run of equal modules is one fill: the same pixels as a fill per module. The row is handed over
-    // whole, so that it is converted once.
-    thread_local std::vector<int> edges;
-    thread_local std::vector<COLORREF> colors;
-    edges.assign(1, pt.x);
-    colors.clear();
+    // whole, so that it is converted once; a symbol character's row fits on the stack.
+    constexpr size_t kOnStack = 64;
+    std::array<int, kOnStack + 1> edgesOnStack;
+    std::array<COLORREF, kOnStack> colorsOnStack;
+    std::vector<int> edgesOnHeap;
+    std::vector<COLORREF> colorsOnHeap;
+    int* edges = edgesOnStack.data();
+    COLORREF* colors = colorsOnStack.data();
+    if (pattern.size() > kOnStack) {
+        edgesOnHeap.resize(pattern.size() + 1);
+        colorsOnHeap.resize(pattern.size());
+        edges = edgesOnHeap.data();
+        colors = colorsOnHeap.data();
+    }
+    size_t n = 0;
+    edges[0] = pt.x;
     int xpos = pt.x;
     for (size_t i = 0; i < pattern.size();) {
         const bool bar = isBar(pattern[i]);
@@ -113,9 +124,9 @@ void CBarCode::PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int
         while (j < pattern.size() && isBar(pattern[j]) == bar)
             ++j;
         xpos += int(j - i) * w;
-        edges.push_back(xpos);
-        colors.push_back(bar ? crBarColor : crBGColor);
+        colors[n] = bar ? crBarColor : crBGColor;
+        edges[++n] = xpos;
         i = j;
     }
-    pDC->FillRow(pt.y, pt.y + s * nHeight, edges, colors);
+    pDC->FillRow(pt.y, pt.y + s * nHeight, std::span<const int>(edges, n + 1), std::span<const COLORREF>(colors, n));
 }

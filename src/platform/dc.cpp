@@ -178,13 +178,23 @@ CDC::~CDC()
 {
     PaintHeldFills();
     if (m_pPainter != nullptr && m_painterState && m_pPainter->isActive()) {
-        m_pPainter->setWorldTransform(m_painterState->transform);
-        m_pPainter->setRenderHints(m_pPainter->renderHints(), false);
-        m_pPainter->setRenderHints(m_painterState->hints, true);
-        m_pPainter->setCompositionMode(m_painterState->composition);
-        m_pPainter->setPen(m_painterState->pen);
-        m_pPainter->setBrush(m_painterState->brush);
-        m_pPainter->setFont(m_painterState->font);
+        // Only what differs is set back: a label drawn into a picture's pixels leaves the painter as it was,
+        // and each setting costs the painter a change of its state.
+        const PainterState& was = *m_painterState;
+        if (m_pPainter->worldTransform() != was.transform)
+            m_pPainter->setWorldTransform(was.transform);
+        if (m_pPainter->renderHints() != was.hints) {
+            m_pPainter->setRenderHints(m_pPainter->renderHints(), false);
+            m_pPainter->setRenderHints(was.hints, true);
+        }
+        if (m_pPainter->compositionMode() != was.composition)
+            m_pPainter->setCompositionMode(was.composition);
+        if (m_pPainter->pen() != was.pen)
+            m_pPainter->setPen(was.pen);
+        if (m_pPainter->brush() != was.brush)
+            m_pPainter->setBrush(was.brush);
+        if (m_pPainter->font() != was.font)
+            m_pPainter->setFont(was.font);
     }
 }
 

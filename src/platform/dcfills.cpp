@@ -211,6 +211,7 @@ void CDC::PaintHeldFills()
         uchar* bits = const_cast<uchar*>(m_pDirectImage->constBits());
         const qsizetype stride = m_pDirectImage->bytesPerLine();
         std::vector<std::pair<int, int>> stretches;
+        std::vector<quint32> under, merged;
         ForEachBand(m_heldFills, m_heldRowPixels.data.get(), line, [&](const Band& band) {
             stretches.clear();
             if (band.solid && band.n > 0)
@@ -228,19 +229,29 @@ void CDC::PaintHeldFills()
             }
             if (stretches.empty())
                 return;
-            // A few stretches are copied; the many of a symbol that paints its bars only (the spaces keep
-            // what lies under them) are merged into each line at once.
+            // A few stretches are copied line by line. The many of a symbol that paints its bars only (the
+            // spaces keep what lies under them) are merged once into what lies under the band's first line;
+            // every line under which the same pixels lie (a symbol on its background) gets that merged line
+            // copied, and any other line is merged on its own.
             constexpr size_t kCopiedStretches = 8;
-            const bool bCopy = stretches.size() <= kCopiedStretches;
-            const int from = stretches.front().first, to = stretches.back().second;
-            for (int y = band.y0; y < band.y1; ++y) {
-                auto* row = reinterpret_cast<quint32*>(bits + y * stride) + band.x0;
-                if (bCopy) {
+            auto* row = reinterpret_cast<quint32*>(bits + band.y0 * stride) + band.x0;
+            const qsizetype step = stride / qsizetype(sizeof(quint32));
+            if (stretches.size() <= kCopiedStretches) {
+                for (int y = band.y0; y < band.y1; ++y, row += step)
                     for (auto [a, b] : stretches)
                         std::memcpy(row + a, band.line + a, size_t(b - a) * sizeof(quint32));
-                } else {
+                return;
+            }
+            const int from = stretches.front().first, to = stretches.back().second;
+            const size_t bytes = size_t(to - from) * sizeof(quint32);
+            under.assign(row + from, row + to);
+            merged.assign(row + from, row + to);
+            MergeLine(merged.data(), band.line + from, to - from);
+            for (int y = band.y0; y < band.y1; ++y, row += step) {
+                if (std::memcmp(row + from, under.data(), bytes) == 0)
+                    std::memcpy(row + from, merged.data(), bytes);
+                else
                     MergeLine(row + from, band.line + from, to - from);
-                }
             }
         });
         return;

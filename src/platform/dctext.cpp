@@ -158,6 +158,18 @@ FaceMetrics ReadFace(const LOGFONT& lf)
 // Faces are read once per face, weight and slant; the tables do not change with the size.
 const FaceMetrics& FaceFor(const LOGFONT& lf)
 {
+    // A label asks for the same face at every draw: the last one found on this thread is asked first,
+    // without a family name to build or a lock to take (the cache's entries never move nor go).
+    struct Last {
+        const FaceMetrics* face = nullptr;
+        std::string name;
+        int weight = 0;
+        bool italic = false;
+    };
+    thread_local Last last;
+    if (last.face != nullptr && last.weight == EffectiveWeight(lf) && last.italic == (lf.lfItalic != 0) &&
+        last.name == lf.lfFaceName)
+        return *last.face;
     static std::mutex mutex;
     static std::map<std::tuple<QString, int, bool>, FaceMetrics> cache;
     const auto key = std::make_tuple(FaceFamily(lf), EffectiveWeight(lf), lf.lfItalic != 0);
@@ -165,6 +177,7 @@ const FaceMetrics& FaceFor(const LOGFONT& lf)
     auto it = cache.find(key);
     if (it == cache.end())
         it = cache.emplace(key, ReadFace(lf)).first;
+    last = Last{&it->second, lf.lfFaceName, EffectiveWeight(lf), lf.lfItalic != 0};
     return it->second;
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +192,93 @@ TEST(HeldFills, OverlapsAndOtherDrawingKeepTheirOrder)
     EXPECT_EQ(held.pixel(35, 30), qRgb(0, 0, 255));
     EXPECT_EQ(held.pixel(42, 30), qRgb(0, 0, 0));
     EXPECT_EQ(held.pixel(0, 79), qRgb(200, 0, 0));
+}
+
+// Rows of fills held among other fills: a row with gaps that keep what lies under them, a row that goes on
+// from the one before, rows past the picture's edges and a fill over a row, through mappings that turn x
+// and y round and through a clipped painter (the pixels then go through the painter).
+TEST(HeldFills, RowsAmongFillsKeepTheirOrderOnEveryMapping)
+{
+    struct Mapping {
+        const char* name;
+        int mode;
+        CSize window, viewport;
+        bool clipped;
+    };
+    const Mapping mappings[] = {
+        {"pixels", MM_TEXT, {1, 1}, {1, 1}, false},
+        {"y up, x mirrored", MM_ANISOTROPIC, {100, 100}, {-100, -100}, false},
+        {"scaled by 3/7", MM_ANISOTROPIC, {7, 7}, {3, 3}, false},
+        {"clipped", MM_TEXT, {1, 1}, {1, 1}, true},
+    };
+    for (const Mapping& m : mappings) {
+        auto draw = [&m](bool bHold) {
+            DcSurface surface(160, 90, 96);
+            CDC& dc = surface.dc;
+            if (m.clipped)
+                surface.painter.setClipRect(QRect(5, 5, 140, 70));
+            dc.SetPlainDrawing(bHold ? FALSE : TRUE);
+            dc.SetMapMode(m.mode);
+            dc.SetWindowExt(m.window);
+            dc.SetViewportExt(m.viewport);
+            dc.SetViewportOrg(80, 45);
+            const int s = m.mode == MM_TEXT ? 1 : -1;
+            const COLORREF k = RGB(0, 0, 0), w = RGB(255, 255, 255), r = RGB(200, 0, 0), n = CDC::kNoFill;
+            CBrush grey(RGB(128, 128, 128)), blue(RGB(0, 0, 200));
+            // Painted at once, before the held fills: stripes of other colours under the bars below.
+            for (int y = 0; y < 12; ++y) {
+                CBrush stripe(RGB(20 * y, 100, 0));
+                dc.FillRect(CRect(-75, s * (42 + 2 * y), 75, s * (44 + 2 * y)), &stripe);
+            }
+            {
+                CFillBatch batch(&dc);
+                // Bars only, more than a few, over the stripes and over a band of plain grey lines.
+                std::vector<int> bars{-70};
+                std::vector<COLORREF> barColors;
+                for (int i = 0; i < 24; ++i) {
+                    bars.push_back(bars.back() + 2 + i % 3);
+                    barColors.push_back(i % 2 == 0 ? RGB(0, 0, 0) : CDC::kNoFill);
+                }
+                dc.FillRow(s * 30, s * 66, bars, barColors);
+                dc.FillRect(CRect(-70, s * -40, 70, s * 40), &grey);
+                const int edges1[] = {-60, -57, -50, -49, -40, -31};
+                const COLORREF colors1[] = {k, n, k, w, r};
+                dc.FillRow(s * -35, s * -10, edges1, colors1);
+                // Goes on from the row above on the same lines.
+                const int edges2[] = {-31, -28, -20};
+                const COLORREF colors2[] = {w, k};
+                dc.FillRow(s * -35, s * -10, edges2, colors2);
+                dc.FillRect(CRect(-45, s * -30, -25, s * -20), &blue);
+                // Past the left and right edges of the picture, with a gap at each end.
+                const int edges3[] = {-300, -90, -85, 10, 11, 90, 400};
+                const COLORREF colors3[] = {k, n, r, n, k, r};
+                dc.FillRow(s * -5, s * 5, edges3, colors3);
+                // Over the row below, which overlaps it, with a gap showing the row under it.
+                const int edges4[] = {-20, -10, -5, 30};
+                const COLORREF colors4[] = {w, n, k};
+                dc.FillRow(s * 0, s * 60, edges4, colors4);
+                dc.FillRect(CRect(0, s * 20, 25, s * 30), &grey);
+            }
+            return surface.Pixels();
+        };
+        const QImage held = draw(true);
+        EXPECT_TRUE(held == draw(false)) << m.name;
+        EXPECT_TRUE(Inked(held)) << m.name;
+    }
+    // Read from the export mapping's picture: the gap keeps the grey, the blue lies over the row.
+    DcSurface surface(160, 90, 96);
+    {
+        CFillBatch batch(&surface.dc);
+        CBrush grey(RGB(128, 128, 128));
+        surface.dc.FillRect(CRect(0, 0, 160, 90), &grey);
+        const int edges[] = {10, 13, 20};
+        const COLORREF colors[] = {RGB(0, 0, 0), CDC::kNoFill};
+        surface.dc.FillRow(5, 15, edges, colors);
+    }
+    const QImage& image = surface.Pixels();
+    EXPECT_EQ(image.pixel(11, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(15, 10), qRgb(128, 128, 128));
+    EXPECT_EQ(image.pixel(11, 15), qRgb(128, 128, 128));
 }
 
 } // namespace
