@@ -420,7 +420,7 @@ void CTavolinDoc::DeleteContents()
     CDocument::DeleteContents();
 }
 
-std::string CTavolinDoc::LabelPaneText() const { return m_LabelStock.strBrand + "-" + m_LabelStock.strLabelName; }
+std::string CTavolinDoc::LabelPaneText() const { return m_LabelStock.DisplayName(); }
 
 std::string CTavolinDoc::UnitPaneText() const
 {

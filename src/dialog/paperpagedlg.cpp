@@ -15,8 +15,6 @@ namespace {
 const std::string kLengthMask = "0123456789.";
 const std::string kCountMask = "0123456789";
 
-// The table keeps counts as 16-bit integers, and the position lists offer one line per column and row.
-constexpr int kMaxLabelCount = 32767;
 
 // Centimetres typed for an exact fit reach inches through a division that rounds, in single precision;
 // half a thousandth of an inch absorbs that and refuses nothing a printer could tell from a fit.
@@ -150,16 +148,20 @@ BOOL CPaperPageDlg::CheckRanges()
         const char* pszMessage;
         int nIDC;
     };
-    // Margins may be 0 (labels at the page's edge); a label has a size; a sheet has at least one label.
+    // Margins may be 0 (labels at the page's edge); a label has a size; a sheet has at least one label. A
+    // stock is what a sheet can be drawn with, or the sheet would refuse it.
+    const auto tooSmall = [](double fEntry) { return fEntry > 0 && EntryInInches(fEntry) < kLeastLabelInches; };
     const Range ranges[] = {
         {m_fTopMargin < 0, "The value of (Top Margin) can't be less than 0.", m_ids.nTopMargin},
         {m_fSideMargin < 0, "The value of (Side Margin) can't be less than 0.", m_ids.nSideMargin},
         {m_fLabelHeight <= 0, "The value of (Height) must be larger than 0.", m_ids.nLabelHeight},
+        {tooSmall(m_fLabelHeight), "The value of (Height) can't be less than 0.01 inch (0.0254 cm).", m_ids.nLabelHeight},
         {m_fLabelWidth <= 0, "The value of (Width) must be larger than 0.", m_ids.nLabelWidth},
+        {tooSmall(m_fLabelWidth), "The value of (Width) can't be less than 0.01 inch (0.0254 cm).", m_ids.nLabelWidth},
         {m_nDownNum < 1, "The value of (Down Num) can't be less than 1.", m_ids.nDownNum},
-        {m_nDownNum > kMaxLabelCount, "The value of (Down Num) can't be larger than 32767.", m_ids.nDownNum},
+        {m_nDownNum > kMaxStockLabels, "The value of (Down Num) can't be larger than 1000.", m_ids.nDownNum},
         {m_nAcrossNum < 1, "The value of (Across Num) can't be less than 1.", m_ids.nAcrossNum},
-        {m_nAcrossNum > kMaxLabelCount, "The value of (Across Num) can't be larger than 32767.", m_ids.nAcrossNum},
+        {m_nAcrossNum > kMaxStockLabels, "The value of (Across Num) can't be larger than 1000.", m_ids.nAcrossNum},
     };
     for (const Range& range : ranges)
         if (range.bRefused) {

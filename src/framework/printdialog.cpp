@@ -10,6 +10,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
+
+#include <optional>
 
 namespace {
 
@@ -27,17 +30,20 @@ public:
     PaperKeeper(const PaperKeeper&) = delete;
     PaperKeeper& operator=(const PaperKeeper&) = delete;
 
-    // The paper to print on: the one given, or the one the user chose on a Properties page left with OK.
+    // The paper and orientation to print with: those given, or those the user chose on a Properties page
+    // left with OK.
     QPageSize Paper() const { return m_chosen.isValid() ? m_chosen : m_layout.pageSize(); }
+    QPageLayout::Orientation Orientation() const { return m_orientation.value_or(m_layout.orientation()); }
 
     bool eventFilter(QObject* pObject, QEvent* pEvent) override
     {
         if (pEvent->type() != QEvent::Show || !pObject->isWidgetType() || !pObject->inherits("QPrintPropertiesDialog"))
             return false;
         auto* pProperties = static_cast<QWidget*>(pObject);
-        if (!IsOfTheDialog(pProperties) || m_shown.contains(pProperties))
+        // Each page once: the dialog makes a new one for every printer chosen.
+        if (!IsOfTheDialog(pProperties) || pProperties->property(kKept).toBool())
             return false;
-        m_shown.append(pProperties);
+        pProperties->setProperty(kKept, true);
         auto* pSize = pProperties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
         auto* pPage = qobject_cast<QDialog*>(pProperties);
         if (pSize == nullptr || pPage == nullptr)
@@ -46,11 +52,13 @@ public:
         if (nFound >= 0)
             pSize->setCurrentIndex(nFound);
         // What Qt makes of the page's choice differs with the printer's driver; the name shown is the choice.
-        connect(pPage, &QDialog::accepted, this, [this, pSize] {
+        connect(pPage, &QDialog::accepted, this, [this, pPage, pSize] {
             const QString strName = pSize->currentText();
             for (const QPageSize& paper : QPrinterInfo::printerInfo(m_dialog.printer()->printerName()).supportedPageSizes())
                 if (paper.name() == strName)
                     m_chosen = paper;
+            if (const auto* pLandscape = pPage->findChild<QRadioButton*>(QStringLiteral("landscape")))
+                m_orientation = pLandscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
         });
         return false;
     }
@@ -65,10 +73,11 @@ private:
         return false;
     }
 
+    static constexpr const char* kKept = "tavolinPaperKept";
     QPrintDialog& m_dialog;
     QPageLayout m_layout;
-    QList<QWidget*> m_shown;
     QPageSize m_chosen;
+    std::optional<QPageLayout::Orientation> m_orientation;
 };
 
 } // namespace
@@ -146,7 +155,7 @@ int CPrintDialog::DoPrintForm()
         if (dialog.exec() != QDialog::Accepted)
             return IDCANCEL;
         pPrinter->setPageSize(keeper.Paper());
-        pPrinter->setPageOrientation(layout.orientation());
+        pPrinter->setPageOrientation(keeper.Orientation());
     }
 
     GetPrinterDeviceSettings(*pPrinter, &m_pd.hDevNames, &m_pd.hDevMode);

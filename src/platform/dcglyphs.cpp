@@ -3,10 +3,13 @@
 #include "platform/dcprivate.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
+#include <QPair>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -35,19 +38,24 @@ struct GlyphMask {
     std::vector<uchar> coverage;
 };
 
-const GlyphMask& MaskOf(const QRawFont& raw, quint32 glyph)
+// Shared, so that a line holding the masks of its glyphs keeps them while the cache is emptied, on this
+// thread or another.
+using GlyphMaskPtr = std::shared_ptr<const GlyphMask>;
+
+GlyphMaskPtr MaskOf(const QRawFont& raw, quint32 glyph)
 {
     static std::mutex mutex;
-    static std::map<std::pair<const QRawFont*, quint32>, GlyphMask> cache;
+    // Keyed by the font itself, not by where its object lives: a font made later at the same address is
+    // another font.
+    static QHash<QPair<QRawFont, quint32>, GlyphMaskPtr> cache;
     std::lock_guard<std::mutex> lock(mutex);
     // The faces of a few labels have some hundred glyphs; a cache past that is emptied rather than grown.
-    constexpr size_t kMaxGlyphs = 4096;
+    constexpr qsizetype kMaxGlyphs = 4096;
     if (cache.size() >= kMaxGlyphs)
         cache.clear();
-    const auto key = std::make_pair(&raw, glyph);
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return it->second;
+    const QPair<QRawFont, quint32> key(raw, glyph);
+    if (const auto it = cache.constFind(key); it != cache.constEnd())
+        return it.value();
 
     GlyphMask mask;
     const QRectF box = raw.boundingRect(glyph);
@@ -95,7 +103,9 @@ const GlyphMask& MaskOf(const QRawFont& raw, quint32 glyph)
             }
         }
     }
-    return cache.emplace(key, std::move(mask)).first->second;
+    auto pMask = std::make_shared<const GlyphMask>(std::move(mask));
+    cache.insert(key, pMask);
+    return pMask;
 }
 
 // The painter's product of a pixel and an alpha, per channel, rounded its way.
@@ -131,7 +141,7 @@ bool CDC::DrawGlyphsFromCoverage(const QRawFont& raw, const QList<quint32>& glyp
 
     // Every glyph inside the picture, and no pixel that two glyphs share.
     struct Placed {
-        const GlyphMask* mask;
+        GlyphMaskPtr mask;
         int x, y;
     };
     std::vector<Placed> placed;
@@ -139,7 +149,8 @@ bool CDC::DrawGlyphsFromCoverage(const QRawFont& raw, const QList<quint32>& glyp
     const QRect bounds(0, 0, m_pDirectImage->width(), m_pDirectImage->height());
     int nRightmost = INT_MIN;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const GlyphMask& mask = MaskOf(raw, glyphs[i]);
+        GlyphMaskPtr pMask = MaskOf(raw, glyphs[i]);
+        const GlyphMask& mask = *pMask;
         if (!mask.bUsable)
             return false;
         if (mask.width == 0)
@@ -151,7 +162,7 @@ bool CDC::DrawGlyphsFromCoverage(const QRawFont& raw, const QList<quint32>& glyp
         if (!bounds.contains(QRect(x, y, mask.width, mask.height)) || x <= nRightmost)
             return false;
         nRightmost = x + mask.width - 1;
-        placed.push_back({&mask, x, y});
+        placed.push_back({std::move(pMask), x, y});
     }
 
     // Black over a pixel at a coverage c: c of black and 255 - c of the pixel, as the painter blends it.

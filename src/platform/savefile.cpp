@@ -42,6 +42,26 @@ int WriteAll(int fd, const QByteArray& bytes, off_t nOffset)
 }
 
 // The folder's entry for a renamed file reaches the disk with the folder.
+// The process's file mode mask, read without changing it (umask() can only be read by setting it, which
+// would give a file made meanwhile on another thread the wrong rights).
+mode_t CurrentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        while (!status.atEnd()) {
+            const QByteArray line = status.readLine();
+            if (line.startsWith("Umask:")) {
+                bool bOk = false;
+                const uint nMask = line.mid(6).trimmed().toUInt(&bOk, 8);
+                if (bOk)
+                    return mode_t(nMask & 0777);
+            }
+        }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
 void SyncFolder(const QByteArray& folder)
 {
     const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -86,9 +106,7 @@ SaveFileResult ReplaceAtomically(const QByteArray& path, const QByteArray& bytes
         }
     } else {
         // A new file gets the rights that the user's mask gives a file made by open().
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
+        fchmod(fd, 0666 & ~CurrentUmask());
     }
     if (const int nError = WriteAll(fd, bytes, 0); nError != 0)
         return abandon(nError);
@@ -110,7 +128,12 @@ SaveFileResult ReplaceAtomically(const QByteArray& path, const QByteArray& bytes
 
 SaveFileResult WriteInPlace(const QByteArray& path, const QByteArray& bytes, const struct stat& old)
 {
-    const int fd = open(path.constData(), O_WRONLY | O_CLOEXEC);
+    // Read and write: where the file system cannot reserve space itself, the C library reserves it by
+    // reading each block; a file the user may only write is written without the reservation.
+    int fd = open(path.constData(), O_RDWR | O_CLOEXEC);
+    const bool bReadable = fd >= 0;
+    if (!bReadable && errno == EACCES)
+        fd = open(path.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return FromError(errno);
     const auto fail = [fd](int nError) {
@@ -128,7 +151,7 @@ SaveFileResult WriteInPlace(const QByteArray& path, const QByteArray& bytes, con
                 ftruncate(fd, old.st_size);
             return fail(nError);
         }
-        if (nError != 0 && nError != EINVAL && nError != EOPNOTSUPP)
+        if (nError != 0 && nError != EINVAL && nError != EOPNOTSUPP && !(nError == EBADF && !bReadable))
             return fail(nError);
     }
     if (const int nError = WriteAll(fd, bytes, 0); nError != 0)

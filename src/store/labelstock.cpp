@@ -105,12 +105,11 @@ int CLabelStock::GetPageCount(int nLabels) const
 BOOL CLabelStock::IsAcceptable() const
 {
     // Written so that a length that is not a number fails every comparison.
-    auto within = [](double fInch, double fLeast) { return fInch >= fLeast && fInch <= 100.0; };
-    constexpr double kSmallest = 0.01;
-    const bool bLengths = within(nTopMargin, 0.0) && within(nSideMargin, 0.0) && within(nVerPitch, kSmallest) &&
-                          within(nHorPitch, kSmallest) && within(nLabelHeight, kSmallest) &&
-                          within(nLabelWidth, kSmallest);
-    const bool bCounts = nAcrossNum >= 1 && nAcrossNum <= 1000 && nDownNum >= 1 && nDownNum <= 1000;
+    auto within = [](double fInch, double fLeast) { return fInch >= fLeast && fInch <= kMaxStockInches; };
+    const bool bLengths = within(nTopMargin, 0.0) && within(nSideMargin, 0.0) && within(nVerPitch, kLeastLabelInches) &&
+                          within(nHorPitch, kLeastLabelInches) && within(nLabelHeight, kLeastLabelInches) &&
+                          within(nLabelWidth, kLeastLabelInches);
+    const bool bCounts = nAcrossNum >= 1 && nAcrossNum <= kMaxStockLabels && nDownNum >= 1 && nDownNum <= kMaxStockLabels;
     return bLengths && bCounts ? TRUE : FALSE;
 }
 

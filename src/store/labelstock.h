@@ -7,6 +7,12 @@
 
 #include <string>
 
+// What a sheet can be laid out and drawn with: lengths up to 100 inches, pitches and labels of at least a
+// hundredth of an inch, and 1 to 1 000 labels across and down.
+inline constexpr double kMaxStockInches = 100.0;
+inline constexpr double kLeastLabelInches = 0.01;
+inline constexpr int kMaxStockLabels = 1000;
+
 class CLabelStock : public CObject {
 public:
     CLabelStock();

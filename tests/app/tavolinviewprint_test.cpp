@@ -577,10 +577,12 @@ void ExpectGridOnTheStock(const QImage& page, const CLabelStock& stock, const QR
         const int lo = bColumn ? inner.left() : inner.top(), hi = bColumn ? inner.right() : inner.bottom();
         const int from = std::max<int>(int(bColumn ? g.top : g.left), bColumn ? inner.top() : inner.left());
         const int to = std::min<int>(int(bColumn ? g.bottom : g.right), bColumn ? inner.bottom() : inner.right());
-        for (double pos : bColumn ? g.x : g.y)
-            if (pos >= lo && pos <= hi)
+        for (double pos : bColumn ? g.x : g.y) {
+            if (pos >= lo && pos <= hi) {
                 EXPECT_GT(inkAlong(bColumn, pos, from, to), (to - from) / 4)
                     << strQueue.toStdString() << ": the " << (bColumn ? "column" : "row") << " line at " << pos / kDpi << " in";
+            }
+        }
     }
 }
 

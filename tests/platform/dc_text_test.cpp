@@ -222,7 +222,7 @@ TEST(CdcText, UnderlineAndStrikeOutLieAcrossTheTextItself)
         for (int y = 1; y < 14; ++y) {
             int nInk = 0;
             for (int x = 0; x < 240; ++x)
-                nInk += qGray(image.pixel(x, y)) < 128 && (x < 59 || x > 108 ? 1000 : 1);
+                nInk += qGray(image.pixel(x, y)) < 128 ? (x < 59 || x > 108 ? 1000 : 1) : 0;
             nFullRows += nInk >= 44 && nInk < 1000;
         }
         EXPECT_EQ(nFullRows > 0, c.bStrikeOut != 0) << what;

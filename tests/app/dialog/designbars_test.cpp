@@ -653,7 +653,7 @@ TEST_F(DesignBars, EveryBoxShowsItsLongestTextWhole)
     ExpectShowsWhole(Box(BarCode(), 1003), "100000");
     for (const QString& strName : CatalogueLabelNames())
         ExpectShowsWhole(Box(Paper(), 1006), strName);
-    for (const QString& strName : {"PDF417", "Code16K"})
+    for (const char* strName : {"PDF417", "Code16K"})
         ExpectShowsWhole(Box(Paper(), 1007), strName);
     QComboBox* pFaces = Box(Font(), 1009);
     ASSERT_GT(pFaces->count(), 3);

@@ -549,7 +549,7 @@ TEST_F(ToolBox, EveryBoxShowsItsLongestTextWhole)
     ExpectShowsWhole(Box(1003), "100000");
     for (const QString& strName : CatalogueLabelNames())
         ExpectShowsWhole(Box(1017), strName);
-    for (const QString& strName : {"PDF417", "Code16K"})
+    for (const char* strName : {"PDF417", "Code16K"})
         ExpectShowsWhole(Box(1007), strName);
     QComboBox* pFaces = Box(1018);
     ASSERT_GT(pFaces->count(), 3);
