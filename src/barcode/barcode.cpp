@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -94,12 +95,15 @@ void CBarCode::ScaleToDevice(CSize* p)
 void CBarCode::PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int nHeight, float fZoom, BYTE bBitmap,
                             int nModuleWidth, const char* barLetters) const
 {
+    if (pattern.empty())
+        return;
     const int s = bBitmap ? 1 : -1;
     const int w = int(float(nModuleWidth) * fZoom);
-    std::array<bool, 256> abBar{};
+    // The bar letters as bits, 32 bytes to clear for every symbol character.
+    std::array<std::uint64_t, 4> abBar{};
     for (const char* p = barLetters; *p != '\0'; ++p)
-        abBar[static_cast<unsigned char>(*p)] = true;
-    auto isBar = [&abBar](char c) { return abBar[static_cast<unsigned char>(c)]; };
+        abBar[static_cast<unsigned char>(*p) >> 6] |= std::uint64_t(1) << (static_cast<unsigned char>(*p) & 63);
+    auto isBar = [&abBar](unsigned char c) { return ((abBar[c >> 6] >> (c & 63)) & 1) != 0; };
     // A run of equal modules is one fill: the same pixels as a fill per module. The row is handed over
     // whole, so that it is converted once; a symbol character's row fits on the stack.
     constexpr size_t kOnStack = 64;
@@ -115,18 +119,21 @@ void CBarCode::PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int
         edges = edgesOnHeap.data();
         colors = colorsOnHeap.data();
     }
+    // Where a run ends is where the modules change, which no branch predicts: every module writes the
+    // edge before it and the colour of its run, and only a change moves on to the next run.
+    const COLORREF colorOf[2] = {crBGColor, crBarColor};
+    const unsigned char* modules = reinterpret_cast<const unsigned char*>(pattern.data());
     size_t n = 0;
+    bool prev = isBar(modules[0]);
     edges[0] = pt.x;
-    int xpos = pt.x;
-    for (size_t i = 0; i < pattern.size();) {
-        const bool bar = isBar(pattern[i]);
-        size_t j = i + 1;
-        while (j < pattern.size() && isBar(pattern[j]) == bar)
-            ++j;
-        xpos += int(j - i) * w;
-        colors[n] = bar ? crBarColor : crBGColor;
-        edges[++n] = xpos;
-        i = j;
+    colors[0] = colorOf[prev];
+    for (size_t i = 1; i < pattern.size(); ++i) {
+        const bool bar = isBar(modules[i]);
+        edges[n + 1] = pt.x + int(i) * w;
+        n += bar != prev;
+        colors[n] = colorOf[bar];
+        prev = bar;
     }
-    pDC->FillRow(pt.y, pt.y + s * nHeight, std::span<const int>(edges, n + 1), std::span<const COLORREF>(colors, n));
+    edges[n + 1] = pt.x + int(pattern.size()) * w;
+    pDC->FillRow(pt.y, pt.y + s * nHeight, std::span<const int>(edges, n + 2), std::span<const COLORREF>(colors, n + 1));
 }

@@ -47,11 +47,12 @@ void CBarCodePdf417::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
     frame.Rotate();
 
     int yRow = frame.barTop;
+    std::string modules;
     for (int r = 0; r < nRows; ++r) {
         // x stays in unzoomed units and is zoomed afresh for every pattern.
         int x = int(float(frame.xs) / fZoom);
         for (const int pattern : RowPatterns(r)) {
-            const std::string modules = CodewordToModules(pattern);
+            CodewordToModules(pattern, modules);
             DrawBars(modules, pDC, CPoint(int(float(x) * fZoom), yRow), nRowHeight, fZoom, bBitmap);
             x += int(modules.size()) * nModuleWidth;
         }

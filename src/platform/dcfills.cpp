@@ -40,6 +40,37 @@ void MergeLine(quint32* row, const quint32* line, int n)
             row[i] = line[i];
 }
 
+// Fills n pixels from p. A module's run is a few pixels: two stores that overlap where they must cover it,
+// so that the widths of the runs, which change at every run, cost few branches.
+inline void FillPixels(quint32* p, int n, quint32 pixel)
+{
+#ifdef __SSE2__
+    if (n > 8) {
+        const __m128i v = _mm_set1_epi32(int(pixel));
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+        if (i < n)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), v);
+        return;
+    }
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(int(pixel));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), v);
+        return;
+    }
+#endif
+    if (n >= 2) {
+        const quint64 two = quint64(pixel) << 32 | pixel;
+        std::memcpy(p, &two, sizeof two);
+        std::memcpy(p + n - 2, &two, sizeof two);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        p[i] = pixel;
+}
+
 // A band of rows [y0, y1) that the same fills cross, composed into line: n pixels from x0 on, 0 where
 // no fill reaches (no painted pixel is 0: its alpha is 255); solid when every one of them is painted.
 struct Band {
@@ -382,7 +413,7 @@ void CDC::FillRow(int top, int bottom, std::span<const int> edges, std::span<con
         const quint32 pixel = c == kNoFill ? 0u
                                            : 0xFF000000u | (quint32(GetRValue(c)) << 16) |
                                                  (quint32(GetGValue(c)) << 8) | quint32(GetBValue(c));
-        std::fill(pixels + (a - l), pixels + (b - l), pixel);
+        FillPixels(pixels + (a - l), b - a, pixel);
         prev = next;
     }
     if (bJoin) {

@@ -488,13 +488,19 @@ std::vector<int> CPdf417Encoder::RowPatterns(int r) const
 
 std::string CPdf417Encoder::CodewordToModules(int pattern)
 {
+    std::string modules;
+    CodewordToModules(pattern, modules);
+    return modules;
+}
+
+void CPdf417Encoder::CodewordToModules(int pattern, std::string& modules)
+{
     const int count = pattern > 0x1ffff ? 18 : 17;
-    std::string modules(count, 's');
+    modules.assign(size_t(count), 's');
     for (int k = 0; k < count; ++k) {
         if (pattern & (1 << (count - 1 - k)))
-            modules[k] = 'b';
+            modules[size_t(k)] = 'b';
     }
-    return modules;
 }
 
 std::string CPdf417Encoder::ModuleRow(int r) const

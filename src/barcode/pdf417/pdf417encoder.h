@@ -55,6 +55,8 @@ public:
     // A pattern's modules, 'b' for a bar and 's' for a space, leftmost first: 17 letters for a symbol
     // character or the start pattern, 18 for the stop pattern.
     static std::string CodewordToModules(int pattern);
+    // The same into modules, whose room is kept for the next codeword of a row.
+    static void CodewordToModules(int pattern, std::string& modules);
     // All 17 x (nCols + 2) + 35 modules of row r.
     std::string ModuleRow(int r) const;
 
