@@ -211,9 +211,11 @@ void CDC::PaintHeldFills()
         {
             dc->m_heldFills.clear();
             dc->m_heldRowPixels.size = 0;
-            // The larger buffer waits for the next context on this thread.
+            // The larger buffer waits for the next context on this thread, unless a huge symbol grew it
+            // past what labels need (a megabyte).
+            constexpr size_t kKeptPixels = size_t(1) << 18;
             RowPixels& spare = SpareRowPixels();
-            if (dc->m_heldRowPixels.capacity > spare.capacity)
+            if (dc->m_heldRowPixels.capacity > spare.capacity && dc->m_heldRowPixels.capacity <= kKeptPixels)
                 std::swap(dc->m_heldRowPixels, spare);
         }
     } clear{this};
