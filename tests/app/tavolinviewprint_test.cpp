@@ -738,6 +738,20 @@ const QSize kLetterPixels(2550, 3300);
 
 std::string Describe(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
+// The size of the first page that Print Preview shows, at kDpi; the preview is closed again with Escape.
+QSize PreviewedPage(AppHarness& app)
+{
+    if (!app.Frame().OnCommand(ID_FILE_PRINT_PREVIEW))
+        return QSize();
+    CPreviewView* pPreview = app.Frame().findChild<CPreviewView*>();
+    if (pPreview == nullptr)
+        return QSize();
+    const QSize page = pPreview->RenderPage(1, kDpi).size();
+    QTest::keyClick(pPreview, Qt::Key_Escape);
+    app.Settle();
+    return page;
+}
+
 // The print dialog's Properties page, with the paper shown there, left with OK (choosing strChoose) or Cancel.
 void OpenPropertiesOf(QPrintDialog* pDialog, QString* pstrShown, const QString& strChoose = QString())
 {
@@ -772,13 +786,8 @@ TEST_F(SheetPrintTwoPrinters, AnA4StockPrintsOnA4PaperOnALetterPrinterAsThePrevi
     design.nPaperID = 40;
     auto pApp = Start(Ini(true, false, ""), design, stock, m_strNarrow);
 
-    ASSERT_TRUE(pApp->Frame().OnCommand(ID_FILE_PRINT_PREVIEW));
-    CPreviewView* pPreview = pApp->Frame().findChild<CPreviewView*>();
-    ASSERT_TRUE(pPreview);
-    const QSize preview = pPreview->RenderPage(1, kDpi).size();
+    const QSize preview = PreviewedPage(*pApp);
     EXPECT_TRUE(IsA4(preview)) << Describe(preview);
-    QTest::keyClick(pPreview, Qt::Key_Escape);
-    pApp->Settle();
 
     QString strShown;
     WhenModal<QPrintDialog>([&](QPrintDialog* pDialog) {
@@ -824,13 +833,8 @@ TEST_F(SheetPrint, ThePaperChosenInPrintSetupIsThePaperPrintedAndPreviewed)
     });
     pApp->Frame().OnCommand(ID_FILE_PRINT_SETUP);
 
-    ASSERT_TRUE(pApp->Frame().OnCommand(ID_FILE_PRINT_PREVIEW));
-    CPreviewView* pPreview = pApp->Frame().findChild<CPreviewView*>();
-    ASSERT_TRUE(pPreview);
-    const QSize preview = pPreview->RenderPage(1, kDpi).size();
+    const QSize preview = PreviewedPage(*pApp);
     EXPECT_TRUE(IsA4(preview)) << Describe(preview);
-    QTest::keyClick(pPreview, Qt::Key_Escape);
-    pApp->Settle();
 
     const std::vector<QImage> pages = PrintThroughTheDialog(*pApp);
     ASSERT_EQ(pages.size(), 1u);
