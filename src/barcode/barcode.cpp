@@ -103,37 +103,19 @@ void CBarCode::PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int
     std::array<std::uint64_t, 4> abBar{};
     for (const char* p = barLetters; *p != '\0'; ++p)
         abBar[static_cast<unsigned char>(*p) >> 6] |= std::uint64_t(1) << (static_cast<unsigned char>(*p) & 63);
-    auto isBar = [&abBar](unsigned char c) { return ((abBar[c >> 6] >> (c & 63)) & 1) != 0; };
-    // A run of equal modules is one fill: the same pixels as a fill per module. The row is handed over
-    // whole, so that it is converted once; a symbol character's row fits on the stack.
-    constexpr size_t kOnStack = 64;
-    std::array<int, kOnStack + 1> edgesOnStack;
-    std::array<COLORREF, kOnStack> colorsOnStack;
-    std::vector<int> edgesOnHeap;
-    std::vector<COLORREF> colorsOnHeap;
-    int* edges = edgesOnStack.data();
-    COLORREF* colors = colorsOnStack.data();
+    // The modules as bars and spaces, handed over whole so that the row is converted once; a symbol
+    // character's row fits on the stack.
+    constexpr size_t kOnStack = 256;
+    std::array<std::uint8_t, kOnStack> barsOnStack;
+    std::vector<std::uint8_t> barsOnHeap;
+    std::uint8_t* bars = barsOnStack.data();
     if (pattern.size() > kOnStack) {
-        edgesOnHeap.resize(pattern.size() + 1);
-        colorsOnHeap.resize(pattern.size());
-        edges = edgesOnHeap.data();
-        colors = colorsOnHeap.data();
+        barsOnHeap.resize(pattern.size());
+        bars = barsOnHeap.data();
     }
-    // Where a run ends is where the modules change, which no branch predicts: every module writes the
-    // edge before it and the colour of its run, and only a change moves on to the next run.
-    const COLORREF colorOf[2] = {crBGColor, crBarColor};
     const unsigned char* modules = reinterpret_cast<const unsigned char*>(pattern.data());
-    size_t n = 0;
-    bool prev = isBar(modules[0]);
-    edges[0] = pt.x;
-    colors[0] = colorOf[prev];
-    for (size_t i = 1; i < pattern.size(); ++i) {
-        const bool bar = isBar(modules[i]);
-        edges[n + 1] = pt.x + int(i) * w;
-        n += bar != prev;
-        colors[n] = colorOf[bar];
-        prev = bar;
-    }
-    edges[n + 1] = pt.x + int(pattern.size()) * w;
-    pDC->FillRow(pt.y, pt.y + s * nHeight, std::span<const int>(edges, n + 2), std::span<const COLORREF>(colors, n + 1));
+    for (size_t i = 0; i < pattern.size(); ++i)
+        bars[i] = std::uint8_t((abBar[modules[i] >> 6] >> (modules[i] & 63)) & 1);
+    pDC->FillModules(pt.y, pt.y + s * nHeight, pt.x, w, std::span<const std::uint8_t>(bars, pattern.size()), crBGColor,
+                     crBarColor);
 }

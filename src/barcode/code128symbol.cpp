@@ -95,23 +95,41 @@ void DrawCode128Symbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float fZ
     if (!frame.Begin(DEFAULT_CHARSET, code.strMsg))
         return;
 
-    std::vector<std::string> elements{"ss"};
+    static const std::string quiet = "ss";
+    std::vector<const std::string*> elements;
+    elements.reserve(symbols.size() + 2);
+    elements.push_back(&quiet);
     for (int v : symbols)
-        elements.push_back(Code128Pattern(v));
-    elements.emplace_back("ss");
+        elements.push_back(&Code128Pattern(v));
+    elements.push_back(&quiet);
     long long nModules = 0;
-    for (const auto& e : elements)
-        nModules += static_cast<long long>(e.size());
+    for (const std::string* e : elements)
+        nModules += static_cast<long long>(e->size());
 
     const int nWidth = frame.cx - 2 * frame.mx;
     nModuleWidth = nWidth > 0 ? int(nWidth / nModules) : 0;
     frame.Layout(CDrawFrame::Form::Standard, int(float(nWidth) * fZoom));
     frame.Rotate();
 
+    // Each symbol character starts where the one before it ends, rounded in its own zoomed width; where
+    // that is every module's own zoomed width over (the export's zoom of 1), the symbol is one row of
+    // modules, converted once.
+    const int w = int(float(nModuleWidth) * fZoom);
+    bool bOneRow = true;
+    for (const std::string* e : elements)
+        bOneRow = bOneRow && int(float(int(e->size()) * nModuleWidth) * fZoom) == int(e->size()) * w;
     CPoint at(frame.xs, frame.barTop);
-    for (const auto& e : elements) {
-        drawBars(e, pDC, at, frame.barH);
-        at.x += int(float(int(e.size()) * nModuleWidth) * fZoom);
+    if (bOneRow) {
+        std::string modules;
+        modules.reserve(size_t(nModules));
+        for (const std::string* e : elements)
+            modules += *e;
+        drawBars(modules, pDC, at, frame.barH);
+    } else {
+        for (const std::string* e : elements) {
+            drawBars(*e, pDC, at, frame.barH);
+            at.x += int(float(int(e->size()) * nModuleWidth) * fZoom);
+        }
     }
     frame.DrawTexts();
 }

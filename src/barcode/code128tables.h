@@ -58,14 +58,24 @@ constexpr int Code128Value(int nRow, unsigned char c)
     return (nRow == 0 || nRow == 1) && c < anCode128Value[0].size() ? anCode128Value[size_t(nRow)][c] : -1;
 }
 
-// The modules of a symbol value, 'b' a bar and 's' a space; empty for a value outside 0..106.
-inline std::string Code128Pattern(int nValue)
+// The modules of every symbol value, 'b' a bar and 's' a space, spelt out once for all symbols.
+inline const std::array<std::string, 107>& Code128Patterns()
 {
-    std::string modules;
-    if (nValue < 0 || nValue >= int(aszCode128Widths.size()))
-        return modules;
-    bool bar = true;
-    for (const char* w = aszCode128Widths[size_t(nValue)]; *w; ++w, bar = !bar)
-        modules.append(size_t(*w - '0'), bar ? 'b' : 's');
-    return modules;
+    static const std::array<std::string, 107> patterns = [] {
+        std::array<std::string, 107> a;
+        for (size_t v = 0; v < a.size(); ++v) {
+            bool bar = true;
+            for (const char* w = aszCode128Widths[v]; *w; ++w, bar = !bar)
+                a[v].append(size_t(*w - '0'), bar ? 'b' : 's');
+        }
+        return a;
+    }();
+    return patterns;
+}
+
+// The modules of a symbol value; empty for a value outside 0..106.
+inline const std::string& Code128Pattern(int nValue)
+{
+    static const std::string none;
+    return nValue < 0 || nValue >= int(Code128Patterns().size()) ? none : Code128Patterns()[size_t(nValue)];
 }

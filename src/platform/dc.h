@@ -20,6 +20,7 @@
 #include <QRawFont>
 #include <QTransform>
 
+#include <cstdint>
 #include <span>
 #include <memory>
 #include <string>
@@ -328,7 +329,14 @@ public:
     // across and from top to bottom down would paint them one after another, colors[i] kNoFill leaving its
     // part as it is. Held, the row is converted once and kept as one line of pixels: a symbol's modules.
     static constexpr COLORREF kNoFill = 0xFFFFFFFFu;
+    // Pixels that a held row writes past a run's start in one go (and keeps past its end).
+    static constexpr int kRunStore = 16;
     void FillRow(int top, int bottom, std::span<const int> edges, std::span<const COLORREF> colors);
+    // A row of modules of step logical units each from x on, modules[i] non-zero a bar (bar) and zero a
+    // space (space), as FillRow paints the runs of equal modules: a symbol's row written module by module
+    // where the context's own scale makes every module as many pixels.
+    void FillModules(int top, int bottom, int x, int step, std::span<const std::uint8_t> modules, COLORREF space,
+                     COLORREF bar);
     // TRUE paints every fill when it is asked for, one rectangle after another, and every text through the
     // painter: the plain path that the held fills and the cached glyphs are measured against.
     void SetPlainDrawing(BOOL bPlain) { m_bPlainDrawing = bPlain != FALSE; }
@@ -431,6 +439,15 @@ private:
     int m_nFillDepth = 0;
     bool m_bPlainDrawing = false;
     bool HoldFill(const QRect& device, COLORREF color);
+    // Rows are held while a batch is open on a painter that neither turns nor has another attribute device.
+    bool CanHoldRows() const;
+    struct HeldRow {
+        QRect rows;
+        size_t base = 0;
+        bool bJoin = false;
+    };
+    quint32* StartHeldRow(int l, int r, int ya, int yb, HeldRow& row);
+    void FinishHeldRow(const HeldRow& row, bool gaps);
     void PaintHeldFills();
     // Black text of glyphs that the painter fills as outlines (too large for its glyph cache), written into
     // the 32-bit picture from each glyph's coverage, rendered once, where no two glyphs share a pixel.

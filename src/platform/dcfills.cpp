@@ -5,9 +5,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 using namespace dcdetail;
@@ -22,9 +26,84 @@ using namespace dcdetail;
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+#define TAVOLIN_AVX2_LINES 1
+// A line's pixels are copied to every line of a band: with the whole width of the machine's vectors, a
+// store of 32 bytes a cycle where the C library's copy reaches less on lines of a few thousand bytes.
+bool HasAvx2()
+{
+    static const bool bAvx2 = __builtin_cpu_supports("avx2");
+    return bAvx2;
+}
+
+[[gnu::target("avx2")]] void CopyLineAvx2(quint32* to, const quint32* from, size_t n)
+{
+#define load(i) _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + (i)))
+    if (n < 16) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), load(0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8), load(n - 8));
+        return;
+    }
+    // The first 64 bytes unaligned, then whole cache lines of the picture from the first one that starts
+    // in the line; the last 64 bytes again unaligned, over what the loop wrote.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), load(0));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 8), load(8));
+    size_t i = ((64 - (reinterpret_cast<std::uintptr_t>(to) & 63)) & 63) / sizeof(quint32);
+    if (reinterpret_cast<std::uintptr_t>(to) % sizeof(quint32) == 0) {
+        for (; i + 16 <= n; i += 16) {
+            const __m256i a = load(i), b = load(i + 8);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), a);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i + 8), b);
+        }
+    } else {
+        for (; i + 16 <= n; i += 16) {
+            const __m256i a = load(i), b = load(i + 8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), a);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 8), b);
+        }
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 16), load(n - 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8), load(n - 8));
+#undef load
+}
+
+[[gnu::target("avx2")]] void MergeLineAvx2(quint32* row, const quint32* line, int n)
+{
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    for (; i + 8 <= n; i += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + i));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+        const __m256i keep = _mm256_cmpeq_epi32(src, zero);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_blendv_epi8(src, dst, keep));
+    }
+    for (; i < n; ++i)
+        if (line[i] != 0)
+            row[i] = line[i];
+}
+#endif
+
+// Copies n pixels of a line that does not overlap to.
+void CopyLine(quint32* to, const quint32* from, size_t n)
+{
+#ifdef TAVOLIN_AVX2_LINES
+    if (n >= 8 && HasAvx2()) {
+        CopyLineAvx2(to, from, n);
+        return;
+    }
+#endif
+    std::memcpy(to, from, n * sizeof(quint32));
+}
+
 // Writes the painted pixels of line (those not 0) over row.
 void MergeLine(quint32* row, const quint32* line, int n)
 {
+#ifdef TAVOLIN_AVX2_LINES
+    if (HasAvx2()) {
+        MergeLineAvx2(row, line, n);
+        return;
+    }
+#endif
     int i = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
@@ -71,6 +150,21 @@ inline void FillPixels(quint32* p, int n, quint32 pixel)
         p[i] = pixel;
 }
 
+// A whole block of a run's pixels from p, whatever the run's width (kRunStore, the slack a row keeps).
+inline void StoreRun(quint32* p, quint32 pixel)
+{
+#ifdef __SSE2__
+    const __m128i v = _mm_set1_epi32(int(pixel));
+    static_assert(CDC::kRunStore == 16);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 8), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 12), v);
+#else
+    std::fill_n(p, CDC::kRunStore, pixel);
+#endif
+}
+
 // A band of rows [y0, y1) that the same fills cross, composed into line: n pixels from x0 on, 0 where
 // no fill reaches (no painted pixel is 0: its alpha is 255); solid when every one of them is painted.
 struct Band {
@@ -80,13 +174,50 @@ struct Band {
     bool solid;
 };
 
+// What painting the held fills works in, kept on the thread from one symbol to the next so that a draw
+// allocates none of it afresh.
+struct Scratch {
+    std::vector<int> ys, byTop, active;
+    std::vector<quint32> line, under, merged;
+    std::vector<std::pair<int, int>> stretches;
+    bool busy = false;
+};
+
+// The thread's scratch, or a scratch of its own for a paint within a paint.
+class ScratchLease {
+public:
+    ScratchLease() : m_scratch(Shared().busy ? m_own : Shared()) { m_scratch.busy = true; }
+    ~ScratchLease()
+    {
+        m_scratch.busy = false;
+        // A huge symbol's lines go with it.
+        constexpr size_t kKept = size_t(1) << 16;
+        if (m_scratch.line.capacity() > kKept)
+            m_scratch = Scratch{};
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& operator*() { return m_scratch; }
+
+private:
+    static Scratch& Shared()
+    {
+        thread_local Scratch scratch;
+        return scratch;
+    }
+    Scratch m_own;
+    Scratch& m_scratch;
+};
+
 // Calls paint for every band of the fills from the top down, each band composed in the fills' order.
 template <class Fill, class Paint>
-void ForEachBand(const std::vector<Fill>& fills, const quint32* rows, std::vector<quint32>& line, Paint paint)
+void ForEachBand(const std::vector<Fill>& fills, const quint32* rows, Scratch& scratch, Paint paint)
 {
     // The rows where some fill begins or ends; a symbol's fills share a few of them, so neighbours that
     // repeat the last edges are left out before the sort.
-    std::vector<int> ys;
+    std::vector<int>& ys = scratch.ys;
+    std::vector<quint32>& line = scratch.line;
+    ys.clear();
     for (size_t i = 0; i < fills.size(); ++i) {
         const QRect& r = fills[i].device;
         if (i == 0 || r.top() != fills[i - 1].device.top() || r.height() != fills[i - 1].device.height()) {
@@ -98,14 +229,16 @@ void ForEachBand(const std::vector<Fill>& fills, const quint32* rows, std::vecto
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     auto topOf = [&](int i) { return fills[size_t(i)].device.top(); };
     // Symbols are drawn row after row from the top: the fills come in the order of their tops already.
-    std::vector<int> byTop(fills.size());
+    std::vector<int>& byTop = scratch.byTop;
+    byTop.resize(fills.size());
     for (size_t i = 0; i < fills.size(); ++i)
         byTop[i] = int(i);
     const bool bInOrder = std::is_sorted(byTop.begin(), byTop.end(), [&](int a, int b) { return topOf(a) < topOf(b); });
     if (!bInOrder)
         std::stable_sort(byTop.begin(), byTop.end(), [&](int a, int b) { return topOf(a) < topOf(b); });
 
-    std::vector<int> active;
+    std::vector<int>& active = scratch.active;
+    active.clear();
     size_t next = 0;
     for (size_t k = 0; k + 1 < ys.size(); ++k) {
         const int y0 = ys[k], y1 = ys[k + 1];
@@ -221,7 +354,8 @@ void CDC::PaintHeldFills()
     } clear{this};
     if (m_heldFills.empty() || m_pPainter == nullptr || !m_pPainter->isActive())
         return;
-    std::vector<quint32> line;
+    ScratchLease lease;
+    Scratch& scratch = *lease;
     if (m_pDirectImage != nullptr && !m_pPainter->hasClipping()) {
         const QRect bounds(0, 0, m_pDirectImage->width(), m_pDirectImage->height());
         // Only a symbol that passes the picture's edges needs its fills cut.
@@ -243,9 +377,10 @@ void CDC::PaintHeldFills()
         // The painter's own buffer: constBits does not detach the picture from the engine that paints it.
         uchar* bits = const_cast<uchar*>(m_pDirectImage->constBits());
         const qsizetype stride = m_pDirectImage->bytesPerLine();
-        std::vector<std::pair<int, int>> stretches;
-        std::vector<quint32> under, merged;
-        ForEachBand(m_heldFills, m_heldRowPixels.data.get(), line, [&](const Band& band) {
+        std::vector<std::pair<int, int>>& stretches = scratch.stretches;
+        std::vector<quint32>& under = scratch.under;
+        std::vector<quint32>& merged = scratch.merged;
+        ForEachBand(m_heldFills, m_heldRowPixels.data.get(), scratch, [&](const Band& band) {
             stretches.clear();
             if (band.solid && band.n > 0)
                 stretches.emplace_back(0, band.n);
@@ -272,7 +407,7 @@ void CDC::PaintHeldFills()
             if (stretches.size() <= kCopiedStretches) {
                 for (int y = band.y0; y < band.y1; ++y, row += step)
                     for (auto [a, b] : stretches)
-                        std::memcpy(row + a, band.line + a, size_t(b - a) * sizeof(quint32));
+                        CopyLine(row + a, band.line + a, size_t(b - a));
                 return;
             }
             const int from = stretches.front().first, to = stretches.back().second;
@@ -282,7 +417,7 @@ void CDC::PaintHeldFills()
             MergeLine(merged.data(), band.line + from, to - from);
             for (int y = band.y0; y < band.y1; ++y, row += step) {
                 if (std::memcmp(row + from, under.data(), bytes) == 0)
-                    std::memcpy(row + from, merged.data(), bytes);
+                    CopyLine(row + from, merged.data(), size_t(to - from));
                 else
                     MergeLine(row + from, band.line + from, to - from);
             }
@@ -306,7 +441,7 @@ void CDC::PaintHeldFills()
     };
     std::vector<Run> open, next;
     auto flush = [&](const Run& r) { fill(QRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0), r.pixel); };
-    ForEachBand(m_heldFills, m_heldRowPixels.data.get(), line, [&](const Band& band) {
+    ForEachBand(m_heldFills, m_heldRowPixels.data.get(), scratch, [&](const Band& band) {
         next.clear();
         size_t o = 0;
         for (int i = 0, n = band.n; i < n;) {
@@ -357,6 +492,59 @@ quint32* CDC::RowPixels::Grow(size_t n)
     return p;
 }
 
+bool CDC::CanHoldRows() const
+{
+    return m_pPainter != nullptr && m_nFillDepth > 0 && !m_bPlainDrawing && !m_bDistinctAttribute &&
+           !HasWorldTransform() && m_painterState && m_painterState->transform.type() <= QTransform::TxScale;
+}
+
+// Device pixels [l, r) across and the lines of ya to yb for a held row: its pixels, written from index 0,
+// with kRunStore pixels of room past their end. Null where the row is not held (the caller fills one by one).
+quint32* CDC::StartHeldRow(int l, int r, int ya, int yb, HeldRow& row)
+{
+    // A row far wider than any device (a huge zoom, most of it off the picture) is not worth its pixels.
+    constexpr int kMaxRowPixels = 1 << 16;
+    constexpr size_t kMaxHeldPixels = size_t(1) << 22;
+    if (r - l > kMaxRowPixels)
+        return nullptr;
+    if (m_heldFills.size() >= (1 << 16) || m_heldRowPixels.size + size_t(r - l) + kRunStore > kMaxHeldPixels)
+        PaintHeldFills();
+    row.rows = QRect(l, std::min(ya, yb), r - l, std::abs(yb - ya));
+    // A row that goes on from the one before it, on the same lines, is that row made longer.
+    row.bJoin = !m_heldFills.empty() && m_heldFills.back().row >= 0 &&
+                m_heldFills.back().device.top() == row.rows.top() &&
+                m_heldFills.back().device.height() == row.rows.height() &&
+                m_heldFills.back().device.left() + m_heldFills.back().device.width() == l &&
+                size_t(m_heldFills.back().row + m_heldFills.back().device.width()) == m_heldRowPixels.size;
+    if (m_heldRowPixels.capacity == 0)
+        std::swap(m_heldRowPixels, SpareRowPixels());
+    row.base = m_heldRowPixels.size;
+    // Room for the last run's whole store past the row's end; the row's size leaves it out again.
+    quint32* pixels = m_heldRowPixels.Grow(size_t(r - l) + kRunStore);
+    m_heldRowPixels.size -= kRunStore;
+    return pixels;
+}
+
+void CDC::FinishHeldRow(const HeldRow& row, bool gaps)
+{
+    if (row.bJoin) {
+        HeldFill& f = m_heldFills.back();
+        f.device.setWidth(f.device.width() + row.rows.width());
+        f.gaps = f.gaps || gaps;
+        return;
+    }
+    m_heldFills.push_back({row.rows, 0u, int(row.base), gaps});
+}
+
+namespace {
+quint32 PixelOf(COLORREF c)
+{
+    return c == CDC::kNoFill ? 0u
+                             : 0xFF000000u | (quint32(GetRValue(c)) << 16) | (quint32(GetGValue(c)) << 8) |
+                                   quint32(GetBValue(c));
+}
+} // namespace
+
 void CDC::FillRow(int top, int bottom, std::span<const int> edges, std::span<const COLORREF> colors)
 {
     const size_t n = edges.empty() ? 0 : std::min(colors.size(), edges.size() - 1);
@@ -366,8 +554,7 @@ void CDC::FillRow(int top, int bottom, std::span<const int> edges, std::span<con
                 FillDeviceRect(CRect(edges[i], top, edges[i + 1], bottom), colors[i]);
     };
     // Through a painter that turns, or a mapping other than the context's own, each fill keeps its own way.
-    if (m_pPainter == nullptr || n == 0 || m_nFillDepth == 0 || m_bPlainDrawing || m_bDistinctAttribute ||
-        HasWorldTransform() || !m_painterState || m_painterState->transform.type() > QTransform::TxScale) {
+    if (n == 0 || !CanHoldRows()) {
         oneByOne();
         return;
     }
@@ -378,51 +565,124 @@ void CDC::FillRow(int top, int bottom, std::span<const int> edges, std::span<con
     const int l = std::min(first, last), r = std::max(first, last);
     if (l == r)
         return;
-    // A row far wider than any device (a huge zoom, most of it off the picture) is not worth its pixels.
-    constexpr int kMaxRowPixels = 1 << 16;
-    constexpr size_t kMaxHeldPixels = size_t(1) << 22;
-    if (r - l > kMaxRowPixels) {
+    HeldRow row;
+    quint32* pixels = StartHeldRow(l, r, ya, yb, row);
+    if (pixels == nullptr) {
         oneByOne();
         return;
     }
-    if (m_heldFills.size() >= (1 << 16) || m_heldRowPixels.size + size_t(r - l) > kMaxHeldPixels)
-        PaintHeldFills();
-    const bool bForward = last >= first;
-    const QRect rows(l, std::min(ya, yb), r - l, std::abs(yb - ya));
-    // A row that goes on from the one before it, on the same lines, is that row made longer.
-    const bool bJoin = !m_heldFills.empty() && m_heldFills.back().row >= 0 &&
-                       m_heldFills.back().device.top() == rows.top() &&
-                       m_heldFills.back().device.height() == rows.height() &&
-                       m_heldFills.back().device.left() + m_heldFills.back().device.width() == l &&
-                       size_t(m_heldFills.back().row + m_heldFills.back().device.width()) == m_heldRowPixels.size;
-    if (m_heldRowPixels.capacity == 0)
-        std::swap(m_heldRowPixels, SpareRowPixels());
-    const size_t base = m_heldRowPixels.size;
-    quint32* pixels = m_heldRowPixels.Grow(size_t(r - l));
+    auto at = [pixels, l](int x) { return pixels + (x - l); };
     bool gaps = false;
-    int prev = first;
-    for (size_t i = 0; i < n; ++i) {
-        const int next = MapX(edges[i + 1]);
-        // The edges go one way: anything else is left to the fills one by one.
-        if (bForward ? next < prev : next > prev) {
-            m_heldRowPixels.size = base;
-            oneByOne();
-            return;
+    bool bMonotonic = true;
+    if (last >= first) {
+        // From left to right, each run stores a whole block from its left edge and the next run overwrites
+        // what passed its right edge: no branch on the width of a run, which changes at every run.
+        auto fill = [&](auto mapX) {
+            int prev = first;
+            for (size_t i = 0; i < n; ++i) {
+                const int next = mapX(edges[i + 1]);
+                bMonotonic = bMonotonic && next >= prev;
+                const COLORREF c = colors[i];
+                gaps = gaps || (c == kNoFill && next > prev);
+                const quint32 pixel = PixelOf(c);
+                StoreRun(at(prev), pixel);
+                if (next - prev > kRunStore) [[unlikely]]
+                    FillPixels(at(prev) + kRunStore, next - prev - kRunStore, pixel);
+                if (!bMonotonic) [[unlikely]]
+                    return;
+                prev = next;
+            }
+        };
+        // On the context's own scale (the export's: the zoom is in the logical units) an edge is shifted.
+        // One outside the row's ends (held within the device) goes back, and the row is left to the
+        // fills one by one.
+        if (m_szWindowExt.cx == m_szViewportExt.cx) {
+            const std::int64_t shift = std::int64_t(m_ptViewportOrg.x) - m_ptWindowOrg.x;
+            fill([&](int e) {
+                const std::int64_t v = std::int64_t(e) + shift;
+                return v >= first && v <= last ? int(v) : first - 1;
+            });
+        } else {
+            fill([this](int e) { return MapX(e); });
         }
-        const int a = std::min(prev, next), b = std::max(prev, next);
-        const COLORREF c = colors[i];
-        gaps = gaps || (c == kNoFill && b > a);
-        const quint32 pixel = c == kNoFill ? 0u
-                                           : 0xFF000000u | (quint32(GetRValue(c)) << 16) |
-                                                 (quint32(GetGValue(c)) << 8) | quint32(GetBValue(c));
-        FillPixels(pixels + (a - l), b - a, pixel);
-        prev = next;
+    } else {
+        int prev = first;
+        for (size_t i = 0; i < n && bMonotonic; ++i) {
+            const int next = MapX(edges[i + 1]);
+            bMonotonic = next <= prev;
+            const COLORREF c = colors[i];
+            gaps = gaps || (c == kNoFill && prev > next);
+            FillPixels(at(next), prev - next, PixelOf(c));
+            prev = next;
+        }
     }
-    if (bJoin) {
-        HeldFill& f = m_heldFills.back();
-        f.device.setWidth(f.device.width() + rows.width());
-        f.gaps = f.gaps || gaps;
+    // Edges that go back and forth are left to the fills one by one.
+    if (!bMonotonic) {
+        m_heldRowPixels.size = row.base;
+        oneByOne();
         return;
     }
-    m_heldFills.push_back({rows, 0u, int(base), gaps});
+    FinishHeldRow(row, gaps);
+}
+
+void CDC::FillModules(int top, int bottom, int x, int step, std::span<const std::uint8_t> modules, COLORREF space,
+                      COLORREF bar)
+{
+    const size_t n = modules.size();
+    if (n == 0)
+        return;
+    // The context's own scale without a turn: module i is the device pixels from its left edge on, step
+    // of them (held within the device: the ends are checked), each written as one block that the next
+    // module overwrites past its end.
+    const std::int64_t x1 = std::int64_t(x) + std::int64_t(n) * step;
+    const std::int64_t shift = std::int64_t(m_ptViewportOrg.x) - m_ptWindowOrg.x;
+    if (step > 0 && step <= kRunStore && x1 <= INT_MAX && m_szWindowExt.cx == m_szViewportExt.cx && CanHoldRows() &&
+        std::int64_t(MapX(x)) == x + shift && std::int64_t(MapX(int(x1))) == x1 + shift) {
+        const int ya = MapY(top), yb = MapY(bottom);
+        if (ya == yb)
+            return;
+        const int l = int(x + shift), r = int(x1 + shift);
+        HeldRow row;
+        if (quint32* pixels = StartHeldRow(l, r, ya, yb, row)) {
+            const quint32 pixelOf[2] = {PixelOf(space), PixelOf(bar)};
+            // As many 4-pixel stores as a module needs, chosen once for the row.
+            auto write = [&]<int kStores>() {
+                for (size_t i = 0; i < n; ++i) {
+#ifdef __SSE2__
+                    const __m128i v = _mm_set1_epi32(int(pixelOf[modules[i] != 0]));
+                    for (int k = 0; k < kStores; ++k)
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k * 4), v);
+#else
+                    std::fill_n(pixels, 4 * kStores, pixelOf[modules[i] != 0]);
+#endif
+                    pixels += step;
+                }
+            };
+            if (step <= 4)
+                write.template operator()<1>();
+            else if (step <= 8)
+                write.template operator()<2>();
+            else
+                write.template operator()<4>();
+            FinishHeldRow(row, space == kNoFill || bar == kNoFill);
+            return;
+        }
+    }
+    // Anywhere else, the runs of equal modules as a row.
+    std::vector<int> edges;
+    std::vector<COLORREF> colors;
+    edges.reserve(n + 1);
+    colors.reserve(n);
+    const COLORREF colorOf[2] = {space, bar};
+    edges.push_back(x);
+    colors.push_back(colorOf[modules[0] != 0]);
+    for (size_t i = 1; i < n; ++i) {
+        const COLORREF c = colorOf[modules[i] != 0];
+        if (c != colors.back()) {
+            edges.push_back(int(std::int64_t(x) + std::int64_t(i) * step));
+            colors.push_back(c);
+        }
+    }
+    edges.push_back(int(std::clamp<std::int64_t>(x1, INT_MIN, INT_MAX)));
+    FillRow(top, bottom, edges, colors);
 }

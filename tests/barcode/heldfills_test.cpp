@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -258,6 +259,17 @@ TEST(HeldFills, RowsAmongFillsKeepTheirOrderOnEveryMapping)
                 const COLORREF colors4[] = {w, n, k};
                 dc.FillRow(s * 0, s * 60, edges4, colors4);
                 dc.FillRect(CRect(0, s * 20, 25, s * 30), &grey);
+                // Modules one after another in rows of every width: narrower than a store, one, two and
+                // four stores, wider than a store; the last row past the right edge. Then a row of bars
+                // only from past the left edge, over the rows above it.
+                const std::uint8_t modules[] = {1, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1, 0};
+                int x = -72;
+                for (int step : {1, 3, 6, 11, 17}) {
+                    dc.FillModules(s * 8, s * 14, x, step, modules, w, k);
+                    x += 12 * step;
+                }
+                dc.FillModules(s * 12, s * 18, -200, 9, modules, n, r);
+                dc.FillModules(s * 22, s * 24, 40, 0, modules, k, r);
             }
             return surface.Pixels();
         };
