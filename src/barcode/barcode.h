@@ -6,6 +6,8 @@
 #include "platform/dc.h"
 #include "platform/wintypes.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 class CArchive;
@@ -79,3 +81,28 @@ protected:
     void PaintModules(const std::string& pattern, CDC* pDC, CPoint pt, int nHeight, float fZoom, BYTE bBitmap,
                       int nModuleWidth, const char* barLetters = "b") const;
 };
+
+// Draws patterns side by side, each with draw(pattern, x) at its own x (xs[k], as the symbology rounds it).
+// Where every pattern starts where the one before it ends in modules of w device units (always at the
+// export's zoom of 1), the patterns are one row of modules, drawn once from xs[0]: the same modules at the
+// same places, converted once.
+template <class Draw>
+void DrawSideBySide(std::span<const std::string* const> patterns, std::span<const int> xs, int w, Draw draw)
+{
+    bool bOneRow = !patterns.empty() && xs.size() == patterns.size();
+    size_t nModules = 0;
+    for (size_t k = 0; k < patterns.size() && bOneRow; ++k) {
+        bOneRow = std::int64_t(xs[k]) == std::int64_t(xs[0]) + std::int64_t(nModules) * w;
+        nModules += patterns[k]->size();
+    }
+    if (!bOneRow) {
+        for (size_t k = 0; k < patterns.size() && k < xs.size(); ++k)
+            draw(*patterns[k], xs[k]);
+        return;
+    }
+    std::string modules;
+    modules.reserve(nModules);
+    for (const std::string* p : patterns)
+        modules += *p;
+    draw(modules, xs[0]);
+}

@@ -111,25 +111,15 @@ void DrawCode128Symbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float fZ
     frame.Layout(CDrawFrame::Form::Standard, int(float(nWidth) * fZoom));
     frame.Rotate();
 
-    // Each symbol character starts where the one before it ends, rounded in its own zoomed width; where
-    // that is every module's own zoomed width over (the export's zoom of 1), the symbol is one row of
-    // modules, converted once.
-    const int w = int(float(nModuleWidth) * fZoom);
-    bool bOneRow = true;
-    for (const std::string* e : elements)
-        bOneRow = bOneRow && int(float(int(e->size()) * nModuleWidth) * fZoom) == int(e->size()) * w;
-    CPoint at(frame.xs, frame.barTop);
-    if (bOneRow) {
-        std::string modules;
-        modules.reserve(size_t(nModules));
-        for (const std::string* e : elements)
-            modules += *e;
-        drawBars(modules, pDC, at, frame.barH);
-    } else {
-        for (const std::string* e : elements) {
-            drawBars(*e, pDC, at, frame.barH);
-            at.x += int(float(int(e->size()) * nModuleWidth) * fZoom);
-        }
+    // Each symbol character starts where the one before it ends, rounded in its own zoomed width.
+    std::vector<int> xs;
+    xs.reserve(elements.size());
+    int x = frame.xs;
+    for (const std::string* e : elements) {
+        xs.push_back(x);
+        x += int(float(int(e->size()) * nModuleWidth) * fZoom);
     }
+    DrawSideBySide(elements, xs, int(float(nModuleWidth) * fZoom),
+                   [&](const std::string& modules, int at) { drawBars(modules, pDC, CPoint(at, frame.barTop), frame.barH); });
     frame.DrawTexts();
 }

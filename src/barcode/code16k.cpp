@@ -181,14 +181,25 @@ void CBarCodeCode16K::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bB
         for (int r = 0; r < nRows; ++r) {
             const int top = int(float(yRow) + float(s * t) * z);
             const int nHeight = int(float(rowH) - float(t) * z);
+            // Start, five characters and stop, each at its own rounded x.
+            std::array<std::string, 5> chars;
+            std::array<const std::string*, 7> parts;
+            std::array<int, 7> xs;
             int x = frame.xs;
-            DrawBars(csC16KStart[size_t(r)], pDC, CPoint(x, top), nHeight, z, bBitmap);
+            parts[0] = &csC16KStart[size_t(r)];
+            xs[0] = x;
             x = advance(x, 8);
             for (int i = 0; i < 5; ++i) {
-                DrawBars(GetCharPattern(anCodewords[size_t(5 * r + i)]), pDC, CPoint(x, top), nHeight, z, bBitmap);
+                chars[size_t(i)] = GetCharPattern(anCodewords[size_t(5 * r + i)]);
+                parts[size_t(i) + 1] = &chars[size_t(i)];
+                xs[size_t(i) + 1] = x;
                 x = advance(x, 11);
             }
-            DrawBars(csC16KStop[size_t(r)], pDC, CPoint(x, top), nHeight, z, bBitmap);
+            parts[6] = &csC16KStop[size_t(r)];
+            xs[6] = x;
+            DrawSideBySide(parts, xs, int(float(nModuleWidth) * z), [&](const std::string& modules, int at) {
+                DrawBars(modules, pDC, CPoint(at, top), nHeight, z, bBitmap);
+            });
             separator(yRow);
             yRow += s * rowH;
         }

@@ -3,6 +3,9 @@
 #include "barcode/drawframe.h"
 #include "framework/appoptions.h"
 
+#include <string>
+#include <vector>
+
 CBarCodePdf417::CBarCodePdf417() = default;
 
 CBarCodePdf417::~CBarCodePdf417() = default;
@@ -47,15 +50,25 @@ void CBarCodePdf417::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
     frame.Rotate();
 
     int yRow = frame.barTop;
-    std::string modules;
+    std::vector<std::string> modules;
+    std::vector<const std::string*> parts;
+    std::vector<int> xs;
     for (int r = 0; r < nRows; ++r) {
         // x stays in unzoomed units and is zoomed afresh for every pattern.
         int x = int(float(frame.xs) / fZoom);
-        for (const int pattern : RowPatterns(r)) {
-            CodewordToModules(pattern, modules);
-            DrawBars(modules, pDC, CPoint(int(float(x) * fZoom), yRow), nRowHeight, fZoom, bBitmap);
-            x += int(modules.size()) * nModuleWidth;
+        const std::vector<int> patterns = RowPatterns(r);
+        modules.resize(patterns.size());
+        parts.clear();
+        xs.clear();
+        for (size_t k = 0; k < patterns.size(); ++k) {
+            CodewordToModules(patterns[k], modules[k]);
+            parts.push_back(&modules[k]);
+            xs.push_back(int(float(x) * fZoom));
+            x += int(modules[k].size()) * nModuleWidth;
         }
+        DrawSideBySide(parts, xs, int(float(nModuleWidth) * fZoom), [&](const std::string& row, int at) {
+            DrawBars(row, pDC, CPoint(at, yRow), nRowHeight, fZoom, bBitmap);
+        });
         yRow += frame.s * nRowHeight;
     }
 

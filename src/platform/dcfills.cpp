@@ -81,6 +81,49 @@ bool HasAvx2()
         if (line[i] != 0)
             row[i] = line[i];
 }
+
+// Many lines are copied from a copy of the line that lies as the picture's line does within its cache
+// lines, so that loads and stores are both whole aligned vectors (a line's start moves within a cache line
+// from one line to the next by the picture's stride: there are at most 16 such places).
+[[gnu::target("avx2")]] void CopyLinesAvx2(quint32* to, qsizetype step, int lines, const quint32* from, size_t n,
+                                           std::vector<quint32>& shifted)
+{
+    constexpr int kShiftedFrom = 32;
+    if (lines < kShiftedFrom || n < 16 || reinterpret_cast<std::uintptr_t>(to) % sizeof(quint32) != 0) {
+        for (int y = 0; y < lines; ++y, to += step)
+            CopyLineAvx2(to, from, n);
+        return;
+    }
+    const size_t span = (n + 16 + 15) / 16 * 16;
+    shifted.resize(16 * span + 16);
+    quint32* base = shifted.data();
+    base += ((64 - (reinterpret_cast<std::uintptr_t>(base) & 63)) & 63) / sizeof(quint32);
+    unsigned ready = 0;
+    for (int y = 0; y < lines; ++y, to += step) {
+        const unsigned k = unsigned(reinterpret_cast<std::uintptr_t>(to) & 63) / sizeof(quint32);
+        quint32* src = base + k * span + k;
+        if ((ready & (1u << k)) == 0) {
+            std::memcpy(src, from, n * sizeof(quint32));
+            ready |= 1u << k;
+        }
+        // The first 16 pixels unaligned, then from the first cache line that starts in the line, the
+        // last 16 again unaligned over what the loop wrote.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 8),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 8)));
+        size_t i = (16 - k) & 15;
+        for (; i + 16 <= n; i += 16) {
+            const __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i*>(src + i));
+            const __m256i b = _mm256_load_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), a);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i + 8), b);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 16),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 16)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8)));
+    }
+}
 #endif
 
 // Copies n pixels of a line that does not overlap to.
@@ -93,6 +136,19 @@ void CopyLine(quint32* to, const quint32* from, size_t n)
     }
 #endif
     std::memcpy(to, from, n * sizeof(quint32));
+}
+
+// Copies n pixels of a line to lines lines, step pixels apart from to on.
+void CopyLines(quint32* to, qsizetype step, int lines, const quint32* from, size_t n, std::vector<quint32>& shifted)
+{
+#ifdef TAVOLIN_AVX2_LINES
+    if (n >= 8 && HasAvx2()) {
+        CopyLinesAvx2(to, step, lines, from, n, shifted);
+        return;
+    }
+#endif
+    for (int y = 0; y < lines; ++y, to += step)
+        std::memcpy(to, from, n * sizeof(quint32));
 }
 
 // Writes the painted pixels of line (those not 0) over row.
@@ -178,7 +234,7 @@ struct Band {
 // allocates none of it afresh.
 struct Scratch {
     std::vector<int> ys, byTop, active;
-    std::vector<quint32> line, under, merged;
+    std::vector<quint32> line, under, merged, shifted;
     std::vector<std::pair<int, int>> stretches;
     bool busy = false;
 };
@@ -192,7 +248,7 @@ public:
         m_scratch.busy = false;
         // A huge symbol's lines go with it.
         constexpr size_t kKept = size_t(1) << 16;
-        if (m_scratch.line.capacity() > kKept)
+        if (m_scratch.line.capacity() > kKept || m_scratch.shifted.capacity() > kKept)
             m_scratch = Scratch{};
     }
     ScratchLease(const ScratchLease&) = delete;
@@ -405,9 +461,8 @@ void CDC::PaintHeldFills()
             auto* row = reinterpret_cast<quint32*>(bits + band.y0 * stride) + band.x0;
             const qsizetype step = stride / qsizetype(sizeof(quint32));
             if (stretches.size() <= kCopiedStretches) {
-                for (int y = band.y0; y < band.y1; ++y, row += step)
-                    for (auto [a, b] : stretches)
-                        CopyLine(row + a, band.line + a, size_t(b - a));
+                for (auto [a, b] : stretches)
+                    CopyLines(row + a, step, band.y1 - band.y0, band.line + a, size_t(b - a), scratch.shifted);
                 return;
             }
             const int from = stretches.front().first, to = stretches.back().second;
