@@ -49,6 +49,21 @@ __extension__ typedef __int128 Wide;
 // floor(n / d + 1/2) in integers, so that an exact half of a conversion is never lost to a binary fraction.
 inline int RoundQuotient(Wide n, Wide d)
 {
+    // Every conversion of a label's coordinates fits 64 bits, where the division is a single instruction
+    // instead of a call: the same arithmetic, exactly.
+    constexpr Wide kNarrow = Wide(1) << 61;
+    if (n > -kNarrow && n < kNarrow && d > -kNarrow && d < kNarrow && d != 0) {
+        std::int64_t n64 = std::int64_t(n), d64 = std::int64_t(d);
+        if (d64 < 0) {
+            n64 = -n64;
+            d64 = -d64;
+        }
+        const std::int64_t num = 2 * n64 + d64, den = 2 * d64;
+        std::int64_t q = num / den;
+        if (num % den != 0 && num < 0)
+            --q;
+        return q > INT_MAX ? INT_MAX : q < INT_MIN ? INT_MIN : int(q);
+    }
     if (d < 0) {
         n = -n;
         d = -d;
