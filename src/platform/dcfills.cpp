@@ -30,11 +30,6 @@ namespace {
 #define TAVOLIN_AVX2_LINES 1
 // A line's pixels are copied to every line of a band: with the whole width of the machine's vectors, a
 // store of 32 bytes a cycle where the C library's copy reaches less on lines of a few thousand bytes.
-bool HasAvx2()
-{
-    static const bool bAvx2 = __builtin_cpu_supports("avx2");
-    return bAvx2;
-}
 
 [[gnu::target("avx2")]] void CopyLineAvx2(quint32* to, const quint32* from, size_t n)
 {
@@ -86,7 +81,7 @@ bool HasAvx2()
 // lines, so that loads and stores are both whole aligned vectors (a line's start moves within a cache line
 // from one line to the next by the picture's stride: there are at most 16 such places).
 [[gnu::target("avx2")]] void CopyLinesAvx2(quint32* to, qsizetype step, int lines, const quint32* from, size_t n,
-                                           std::vector<quint32>& shifted)
+                                           std::vector<quint32>& shifted, bool bStream)
 {
     constexpr int kShiftedFrom = 32;
     if (lines < kShiftedFrom || n < 16 || reinterpret_cast<std::uintptr_t>(to) % sizeof(quint32) != 0) {
@@ -106,6 +101,22 @@ bool HasAvx2()
             std::memcpy(src, from, n * sizeof(quint32));
             ready |= 1u << k;
         }
+        if (bStream) {
+            // Only whole cache lines are streamed: a line that a store also reaches would be read back.
+            const size_t a = std::min<size_t>(n, (16 - k) & 15);
+            const size_t b = a + (n - a) / 16 * 16;
+            for (size_t i = 0; i < a; ++i)
+                to[i] = src[i];
+            for (size_t i = a; i < b; i += 16) {
+                _mm256_stream_si256(reinterpret_cast<__m256i*>(to + i),
+                                    _mm256_load_si256(reinterpret_cast<const __m256i*>(src + i)));
+                _mm256_stream_si256(reinterpret_cast<__m256i*>(to + i + 8),
+                                    _mm256_load_si256(reinterpret_cast<const __m256i*>(src + i + 8)));
+            }
+            for (size_t i = b; i < n; ++i)
+                to[i] = src[i];
+            continue;
+        }
         // The first 16 pixels unaligned, then from the first cache line that starts in the line, the
         // last 16 again unaligned over what the loop wrote.
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
@@ -123,8 +134,19 @@ bool HasAvx2()
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8)));
     }
+    if (bStream)
+        _mm_sfence();
 }
+
 #endif
+
+bool StreamsInto(const QImage& image)
+{
+    // A picture far larger than the caches (a page at a printer's resolution) is written past them: a
+    // store there would first read the line it lands in from memory, and nothing reads those pixels soon.
+    constexpr qsizetype kStreamedPicture = qsizetype(64) << 20;
+    return image.sizeInBytes() > kStreamedPicture;
+}
 
 // Copies n pixels of a line that does not overlap to.
 void CopyLine(quint32* to, const quint32* from, size_t n)
@@ -139,11 +161,12 @@ void CopyLine(quint32* to, const quint32* from, size_t n)
 }
 
 // Copies n pixels of a line to lines lines, step pixels apart from to on.
-void CopyLines(quint32* to, qsizetype step, int lines, const quint32* from, size_t n, std::vector<quint32>& shifted)
+void CopyLines(quint32* to, qsizetype step, int lines, const quint32* from, size_t n, std::vector<quint32>& shifted,
+               bool bStream)
 {
 #ifdef TAVOLIN_AVX2_LINES
     if (n >= 8 && HasAvx2()) {
-        CopyLinesAvx2(to, step, lines, from, n, shifted);
+        CopyLinesAvx2(to, step, lines, from, n, shifted, bStream);
         return;
     }
 #endif
@@ -433,6 +456,7 @@ void CDC::PaintHeldFills()
         // The painter's own buffer: constBits does not detach the picture from the engine that paints it.
         uchar* bits = const_cast<uchar*>(m_pDirectImage->constBits());
         const qsizetype stride = m_pDirectImage->bytesPerLine();
+        const bool bStream = StreamsInto(*m_pDirectImage);
         std::vector<std::pair<int, int>>& stretches = scratch.stretches;
         std::vector<quint32>& under = scratch.under;
         std::vector<quint32>& merged = scratch.merged;
@@ -462,7 +486,8 @@ void CDC::PaintHeldFills()
             const qsizetype step = stride / qsizetype(sizeof(quint32));
             if (stretches.size() <= kCopiedStretches) {
                 for (auto [a, b] : stretches)
-                    CopyLines(row + a, step, band.y1 - band.y0, band.line + a, size_t(b - a), scratch.shifted);
+                    CopyLines(row + a, step, band.y1 - band.y0, band.line + a, size_t(b - a), scratch.shifted,
+                              bStream);
                 return;
             }
             const int from = stretches.front().first, to = stretches.back().second;
@@ -741,3 +766,13 @@ void CDC::FillModules(int top, int bottom, int x, int step, std::span<const std:
     edges.push_back(int(std::clamp<std::int64_t>(x1, INT_MIN, INT_MAX)));
     FillRow(top, bottom, edges, colors);
 }
+
+
+
+#if defined(__x86_64__) || defined(__i386__)
+bool dcdetail::HasAvx2()
+{
+    static const bool bAvx2 = __builtin_cpu_supports("avx2");
+    return bAvx2;
+}
+#endif

@@ -8,6 +8,9 @@
 #include <QPair>
 #include <QRawFont>
 #include <algorithm>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -117,6 +120,42 @@ inline quint32 ByteMul(quint32 x, quint32 a)
     return quint32(t) | quint32(t >> 24);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// ByteMul of sixteen channels widened to 16 bits.
+[[gnu::target("avx2")]] inline __m256i ByteMul16(__m256i p16, __m256i a16)
+{
+    __m256i t = _mm256_mullo_epi16(p16, a16);
+    t = _mm256_add_epi16(t, _mm256_srli_epi16(t, 8));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(0x80)), 8);
+}
+
+[[gnu::target("avx2")]] int BlendBlackAvx2(quint32* row, const uchar* c, int n)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m128i full = _mm_set1_epi8(char(0xFF));
+    const __m256i black = _mm256_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m128i c8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + x));
+        if (_mm_testz_si128(c8, c8))
+            continue;
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(c8, full)) & 0xFF) == 0xFF) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), black);
+            continue;
+        }
+        const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        // 255 - c in every byte of its pixel, spread as the pixels' bytes are.
+        const __m256i a = _mm256_mullo_epi32(_mm256_cvtepu8_epi32(_mm_sub_epi8(full, c8)), _mm256_set1_epi32(0x01010101));
+        const __m256i lo = ByteMul16(_mm256_unpacklo_epi8(px, zero), _mm256_unpacklo_epi8(a, zero));
+        const __m256i hi = ByteMul16(_mm256_unpackhi_epi8(px, zero), _mm256_unpackhi_epi8(a, zero));
+        const __m256i alpha = _mm256_slli_epi32(_mm256_cvtepu8_epi32(c8), 24);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x),
+                            _mm256_add_epi32(_mm256_packus_epi16(lo, hi), alpha));
+    }
+    return x;
+}
+#endif
+
 int MaxCachedGlyphSize()
 {
     static const int n = [] {
@@ -171,14 +210,26 @@ bool CDC::DrawGlyphsFromCoverage(const QRawFont& raw, const QList<quint32>& glyp
     for (const Placed& g : placed) {
         const GlyphMask& m = *g.mask;
         for (int y = 0; y < m.height; ++y) {
-            auto* row = reinterpret_cast<quint32*>(bits + (g.y + y) * stride) + g.x;
-            const uchar* c = m.coverage.data() + size_t(y) * size_t(m.width);
-            for (int x = 0; x < m.width; ++x) {
-                if (c[x] == 0)
-                    continue;
-                row[x] = c[x] == 255 ? 0xFF000000u : (quint32(c[x]) << 24) + ByteMul(row[x], 255u - c[x]);
-            }
+            BlendBlackLine(reinterpret_cast<quint32*>(bits + (g.y + y) * stride) + g.x,
+                           m.coverage.data() + size_t(y) * size_t(m.width), m.width);
         }
     }
     return true;
+}
+
+// A coverage c of 0 leaves the pixel (ByteMul by 255 is the pixel itself) and 255 makes it black, so eight
+// pixels at a time need no branch but for eight without coverage, which are not read, and eight of full
+// coverage, which are only written.
+void dcdetail::BlendBlackLine(quint32* row, const uchar* c, int n)
+{
+    int x = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    if (HasAvx2())
+        x = BlendBlackAvx2(row, c, n);
+#endif
+    for (; x < n; ++x) {
+        if (c[x] == 0)
+            continue;
+        row[x] = c[x] == 255 ? 0xFF000000u : (quint32(c[x]) << 24) + ByteMul(row[x], 255u - c[x]);
+    }
 }

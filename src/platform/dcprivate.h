@@ -105,6 +105,15 @@ inline QColor ToQColor(COLORREF c)
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// Whether the machine has AVX2, which the loops over many pixels use where it is.
+bool HasAvx2();
+#endif
+
+// Black over n pixels of a 32-bit line at coverages c (0 to 255), as the painter's source-over blend of
+// black at that alpha leaves them.
+void BlendBlackLine(quint32* row, const uchar* c, int n);
+
 inline int Dpi(int dpi)
 {
     return dpi > 0 ? dpi : 96;

@@ -153,6 +153,37 @@ TEST_P(HeldFillsOf, DrawThePixelsOfThePlainPath)
     }
 }
 
+// A picture far larger than the caches (a page at a printer's resolution), whose bands go past the caches
+// in whole cache lines and the rest of each line as it is: the plain path's pixels, at every place of a
+// symbol's left edge within a cache line and for bars over a background.
+TEST(HeldFills, APagePastTheCachesHasThePlainPathsPixels)
+{
+    const Symbology* symbologies[] = {&kSymbologies[0], &kSymbologies[3], &kSymbologies[4], &kSymbologies[9]};
+    auto draw = [&](bool bHold) {
+        QImage image = BlankImage(4800, 4000, 600);
+        QPainter painter(&image);
+        CDC dc(&painter);
+        dc.SetPlainDrawing(bHold ? FALSE : TRUE);
+        CBrush grey(RGB(128, 128, 128));
+        dc.FillRect(CRect(0, 2000, 4800, 4000), &grey);
+        for (int i = 0; i < 16; ++i) {
+            std::unique_ptr<CBarCode> code = CreateBarCode(symbologies[i % 4]->type);
+            code->strMsg = symbologies[i % 4]->value;
+            // Large text takes a path of its own, whose edges round apart from the painter's.
+            code->bShowText = 0;
+            code->strUserField1.clear();
+            code->strUserField2.clear();
+            // Four across and four down, each a unit further right than the one before it.
+            code->Draw(&dc, CPoint((i % 4) * 182 + i, 10 + (i / 4) * 140), CSize(175, 130), 6.25f, 1);
+        }
+        painter.end();
+        return image;
+    };
+    const QImage held = draw(true);
+    EXPECT_TRUE(held == draw(false));
+    EXPECT_TRUE(Inked(held));
+}
+
 INSTANTIATE_TEST_SUITE_P(Symbologies, HeldFillsOf, testing::ValuesIn(kSymbologies),
                          [](const testing::TestParamInfo<Symbology>& info) {
                              return "type" + std::to_string(info.param.type);

@@ -3,13 +3,16 @@
 // and of full coverage, a few edge pixels a level or two apart. Glyphs that share pixels, texts across the
 // picture's edges and other colours go through the painter and are its pixels exactly. Faces, sizes around
 // the painter's 64-pixel limit, glyphs that nearly touch or overlap, opaque backgrounds.
+#include "platform/dcprivate.h"
 #include "support/dcsurface.h"
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,34 @@ void ExpectEdgeRounding(const QImage& plain, const QImage& ours, const std::stri
         }
     EXPECT_LE(nMost, 3) << name;
     EXPECT_LE(nApart * 100, nInked) << name << ": " << nApart << " of " << nInked;
+}
+
+// Black at every coverage over pixels of every kind is what the painter's fill of black at that alpha
+// leaves, on lines long and short, with runs of no and of full coverage among the partial ones.
+TEST(CdcGlyphs, BlackIsBlendedAsThePainterBlendsIt)
+{
+    const QRgb unders[] = {qRgb(255, 255, 255), qRgb(90, 160, 220), qRgb(1, 254, 127), qRgb(0, 0, 0),
+                           qRgb(250, 240, 200)};
+    for (QRgb under : unders)
+        for (int n : {1, 7, 8, 9, 16, 31, 256 + 5}) {
+            std::vector<uchar> coverage(static_cast<size_t>(n));
+            for (int x = 0; x < n; ++x)
+                coverage[size_t(x)] = uchar((x / 8) % 3 == 1 ? 0 : (x / 8) % 3 == 2 && n > 16 ? 255 : (x * 37 + n) % 256);
+            QImage expected(n, 1, QImage::Format_RGB32);
+            expected.fill(under);
+            {
+                QPainter painter(&expected);
+                for (int x = 0; x < n; ++x)
+                    painter.fillRect(QRect(x, 0, 1, 1), QColor(0, 0, 0, coverage[size_t(x)]));
+            }
+            QImage ours(n, 1, QImage::Format_RGB32);
+            ours.fill(under);
+            dcdetail::BlendBlackLine(reinterpret_cast<quint32*>(ours.bits()), coverage.data(), n);
+            for (int x = 0; x < n; ++x)
+                ASSERT_EQ(ours.pixel(x, 0), expected.pixel(x, 0))
+                    << "coverage " << int(coverage[size_t(x)]) << " over " << std::hex << under << " at " << x
+                    << " of " << std::dec << n;
+        }
 }
 
 TEST(CdcGlyphs, LargeTextHasThePaintersPixels)
