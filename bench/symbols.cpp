@@ -158,12 +158,13 @@ const std::string kText = "Tavolin Ltd., Unit 4 - 12 Harbour Road; Order 2024061
 const std::string kTail = " box 7/12 OK, 1 x";
 
 // PDF417 of 10 columns at level 2 with modules of 4 px (libzint's scale 2); the others with modules (and
-// narrow bars) of 2 px, libzint's scale 1. Each cell is the smallest whose module width is that one.
+// narrow bars) of 2 px, libzint's scale 1. Each cell is the smallest whose module width is that one and
+// whose symbol is at least as tall as libzint's.
 const Symbol kPdf417{SYM_PDF417, BARCODE_PDF417, kText + "\xE9" + kTail, kText + "\xC3\xA9" + kTail, {1006, 104}, 2.0f,
                      2, 10};
-const Symbol kCode128{SYM_CODE128B, BARCODE_CODE128B, "TAVOLIN-0042-ABCD", "TAVOLIN-0042-ABCD", {476, 106}, 1.0f};
+const Symbol kCode128{SYM_CODE128B, BARCODE_CODE128B, "TAVOLIN-0042-ABCD", "TAVOLIN-0042-ABCD", {476, 104}, 1.0f};
 const Symbol kEan13{SYM_EAN13, BARCODE_EANX, "590123412345", "590123412345", {226, 116}, 1.0f};
-const Symbol kCode39{SYM_CODE39, BARCODE_CODE39, "TAVOLIN-0042", "TAVOLIN-0042", {452, 106}, 1.0f};
+const Symbol kCode39{SYM_CODE39, BARCODE_CODE39, "TAVOLIN-0042", "TAVOLIN-0042", {452, 104}, 1.0f};
 const Symbol kCode16K{SYM_CODE16K, BARCODE_CODE16K, "Tavolin 0042 ABCDE", "Tavolin 0042 ABCDE", {166, 92}, 1.0f};
 
 BENCHMARK_CAPTURE(BM_Symbol, Pdf417, kPdf417);
