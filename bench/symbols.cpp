@@ -173,4 +173,29 @@ BENCHMARK_CAPTURE(BM_Symbol, Ean13, kEan13);
 BENCHMARK_CAPTURE(BM_Symbol, Code39, kCode39);
 BENCHMARK_CAPTURE(BM_Symbol, Code16K, kCode16K);
 
+// The other one-row symbologies, modules (narrow elements) of 2 px as well, libzint's scale 1. Interleaved
+// and Matrix 2 of 5 take fewer modules here than in libzint (a wide element of two modules against its
+// three, a Matrix start and stop a module shorter each): no cell of that module width holds libzint's row,
+// so those cells are taller, for at least as many pixels. MSI asks libzint for the modulo-10 check digit it
+// carries here.
+const Symbol kCode93{SYM_CODE93, BARCODE_CODE93, "TAVOLIN-0042", "TAVOLIN-0042", {316, 104}, 1.0f};
+const Symbol kCodabar{SYM_CODABAR, BARCODE_CODABAR, "A40156B", "A40156B", {156, 104}, 1.0f};
+const Symbol kCode11{SYM_CODE11, BARCODE_CODE11, "123-45678", "123-45678", {224, 104}, 1.0f};
+const Symbol kInterleaved25{SYM_INTERLEAVED25, BARCODE_C25INTER, "12345678901234", "12345678901234", {222, 134}, 1.0f};
+const Symbol kIndustrial25{SYM_INDUSTRIAL25, BARCODE_C25IND, "1234567890", "1234567890", {334, 104}, 1.0f};
+const Symbol kMatrix25{SYM_MATRIX25, BARCODE_C25STANDARD, "1234567890", "1234567890", {242, 106}, 1.0f};
+const Symbol kIata25{SYM_IATA25, BARCODE_C25IATA, "1234567890", "1234567890", {312, 104}, 1.0f};
+const Symbol kMsi{SYM_MSI, BARCODE_MSI_PLESSEY, "1234567", "1234567", {216, 104}, 1.0f, -1, 1};
+const Symbol kPostnet{SYM_POSTNET, BARCODE_POSTNET, "12345678901", "12345678901", {260, 24}, 1.0f};
+
+BENCHMARK_CAPTURE(BM_Symbol, Code93, kCode93);
+BENCHMARK_CAPTURE(BM_Symbol, Codabar, kCodabar);
+BENCHMARK_CAPTURE(BM_Symbol, Code11, kCode11);
+BENCHMARK_CAPTURE(BM_Symbol, Interleaved25, kInterleaved25);
+BENCHMARK_CAPTURE(BM_Symbol, Industrial25, kIndustrial25);
+BENCHMARK_CAPTURE(BM_Symbol, Matrix25, kMatrix25);
+BENCHMARK_CAPTURE(BM_Symbol, Iata25, kIata25);
+BENCHMARK_CAPTURE(BM_Symbol, Msi, kMsi);
+BENCHMARK_CAPTURE(BM_Symbol, Postnet, kPostnet);
+
 } // namespace
