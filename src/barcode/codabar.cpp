@@ -2,6 +2,7 @@
 
 #include "barcode/drawframe.h"
 #include "barcode/narrowwide.h"
+#include "barcode/patternsymbol.h"
 
 #include <array>
 #include <string_view>
@@ -26,6 +27,16 @@ static_assert(kCodabarChars.size() == kCodabarWidths.size());
 
 bool IsStartStop(char c) { return c >= 'A' && c <= 'D'; }
 
+// The modules of a character, made once for each; empty for a character without a symbol.
+const std::string& PatternOf(char c)
+{
+    static const auto kPatterns =
+        PatternTable<kCodabarWidths.size()>([](int i) { return ExpandNarrowWide(kCodabarWidths[size_t(i)]); });
+    static const std::string kNone;
+    const size_t i = kCodabarChars.find(c);
+    return i == std::string_view::npos ? kNone : kPatterns[i];
+}
+
 } // namespace
 
 CBarCodeCodabar::CBarCodeCodabar() = default;
@@ -34,10 +45,7 @@ CBarCodeCodabar::~CBarCodeCodabar() = default;
 
 std::string CBarCodeCodabar::GetCharPattern(char c)
 {
-    const size_t i = kCodabarChars.find(c);
-    if (i == std::string_view::npos)
-        return {};
-    return ExpandNarrowWide(kCodabarWidths[i]);
+    return PatternOf(c);
 }
 
 std::string CBarCodeCodabar::SymbolText(const std::string& strValue)
@@ -86,8 +94,12 @@ void CBarCodeCodabar::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bB
     const std::string strValue = SymbolText(strMsg);
     // Counted wide: a value of hundreds of millions of characters must not wrap the count round.
     long long T = 0;
-    for (char c : strValue)
-        T += static_cast<long long>(GetCharPattern(c).size());
+    std::vector<const std::string*> patterns;
+    patterns.reserve(strValue.size());
+    for (char c : strValue) {
+        patterns.push_back(&PatternOf(c));
+        T += static_cast<long long>(patterns.back()->size());
+    }
 
     CDrawFrame frame(*this, pDC, pt, size, fZoom, bBitmap);
     if (!frame.Begin(DEFAULT_CHARSET, strCaption))
@@ -97,12 +109,11 @@ void CBarCodeCodabar::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bB
     frame.Layout(CDrawFrame::Form::Standard, int(float(nModuleWidth * T) * fZoom));
     frame.Rotate();
 
-    int x = frame.xs;
-    for (char c : strValue) {
-        const std::string pattern = GetCharPattern(c);
-        DrawBars(pattern, pDC, CPoint(x, frame.barTop), frame.barH, fZoom, bBitmap);
-        x += int(float(int(pattern.size()) * nModuleWidth) * fZoom);
-    }
+    PaintSideBySide(
+        patterns, [&](size_t k) { return int(patterns[k]->size()); }, frame.xs, nModuleWidth, 1, fZoom,
+        [&](const std::string& pattern, int x) {
+            DrawBars(pattern, pDC, CPoint(x, frame.barTop), frame.barH, fZoom, bBitmap);
+        });
 
     frame.DrawTexts();
 }

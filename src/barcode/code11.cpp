@@ -2,6 +2,7 @@
 
 #include "barcode/drawframe.h"
 #include "barcode/narrowwide.h"
+#include "barcode/patternsymbol.h"
 
 #include <array>
 #include <string_view>
@@ -97,30 +98,36 @@ void CBarCodeCode11::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
         return;
 
     const std::string strMsgValue = strMsg + CheckChar(CalcCheckDigitC()) + CheckChar(CalcCheckDigitK());
+    // The start/stop, each character's modules and the start/stop again, made once for each.
+    static const std::string kStartStop = ExpandNarrowWide(kStartStopWidths);
+    static const auto kPatterns = PatternTable<11>([](int i) { return GetCharPattern(i == 10 ? MINUS : i); });
+    static const std::string kNone;
+    std::vector<const std::string*> patterns;
+    patterns.reserve(strMsgValue.size() + 2);
+    patterns.push_back(&kStartStop);
     // Counted wide: a value of hundreds of millions of characters must not wrap the count round.
     long long T = 0;
-    for (char c : strMsgValue)
-        T += static_cast<long long>(GetCharPattern(SymbolValue(c)).size());
+    for (char c : strMsgValue) {
+        const int v = SymbolValue(c);
+        patterns.push_back(v == MINUS ? &kPatterns[10] : v >= 0 && v <= 9 ? &kPatterns[size_t(v)] : &kNone);
+        T += static_cast<long long>(patterns.back()->size());
+    }
+    patterns.push_back(&kStartStop);
 
     CDrawFrame frame(*this, pDC, pt, size, fZoom, bBitmap);
     if (!frame.Begin(ANSI_CHARSET, strMsg))
         return;
 
-    const std::string strStartStop = ExpandNarrowWide(kStartStopWidths);
-    const long long N = T + 2 * static_cast<long long>(strStartStop.size());
+    const long long N = T + 2 * static_cast<long long>(kStartStop.size());
     nModuleWidth = int((frame.cx - 4 * frame.mx) / N);
     frame.Layout(CDrawFrame::Form::Standard, int(float(N * nModuleWidth) * fZoom));
     frame.Rotate();
 
-    int x = frame.xs;
-    auto paint = [&](const std::string& pattern) {
-        DrawBars(pattern, pDC, CPoint(x, frame.barTop), frame.barH, fZoom, bBitmap);
-        x += int(float(int(pattern.size()) * nModuleWidth) * fZoom);
-    };
-    paint(strStartStop);
-    for (char c : strMsgValue)
-        paint(GetCharPattern(SymbolValue(c)));
-    paint(strStartStop);
+    PaintSideBySide(
+        patterns, [&](size_t k) { return int(patterns[k]->size()); }, frame.xs, nModuleWidth, 1, fZoom,
+        [&](const std::string& pattern, int x) {
+            DrawBars(pattern, pDC, CPoint(x, frame.barTop), frame.barH, fZoom, bBitmap);
+        });
 
     frame.DrawTexts();
 }

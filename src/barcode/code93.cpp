@@ -2,6 +2,7 @@
 
 #include "barcode/code39ext.h"
 #include "barcode/drawframe.h"
+#include "barcode/patternsymbol.h"
 #include "barcode/sizecheck.h"
 
 #include <array>
@@ -166,31 +167,25 @@ void CBarCodeCode93::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
     frame.Layout(CDrawFrame::Form::Standard, int(float(9 * nModuleWidth * (S + 4)) * fZoom));
     frame.Rotate();
 
-    const int nAdvance = int(float(9 * nModuleWidth) * fZoom);
-    const int y = frame.barTop;
-    int x = frame.xs;
-    auto paint = [&](int nValue) {
-        DrawBars(GetCharPattern(nValue), pDC, CPoint(x, y), frame.barH, fZoom, bBitmap);
-        x += nAdvance;
-    };
-    paint(START);
-    for (int v : values)
-        paint(v);
-    DrawCheckChars(pDC, x, y, frame.barH, fZoom, bBitmap);
-    x += 2 * nAdvance;
-    paint(STOP);
-
-    frame.DrawTexts();
-}
-
-void CBarCodeCode93::DrawCheckChars(CDC* pDC, int x, int y, int nHeight, float fZoom, BYTE bBitmap) const
-{
-    const std::vector<int> values = SymbolValues();
+    // Start, the values, C, K and the stop, each nine modules after the one before it.
+    static const auto kPatterns = PatternTable<STOP + 1>(&GetCharPattern);
     const int nC = CheckCharC(values);
     const int nK = CheckCharK(values, nC);
-    const int nAdvance = int(float(9 * nModuleWidth) * fZoom);
-    DrawBars(GetCharPattern(nC), pDC, CPoint(x, y), nHeight, fZoom, bBitmap);
-    DrawBars(GetCharPattern(nK), pDC, CPoint(x + nAdvance, y), nHeight, fZoom, bBitmap);
+    std::vector<const std::string*> patterns;
+    patterns.reserve(values.size() + 4);
+    patterns.push_back(&kPatterns[START]);
+    for (int v : values)
+        patterns.push_back(&kPatterns[size_t(v)]);
+    patterns.push_back(&kPatterns[size_t(nC)]);
+    patterns.push_back(&kPatterns[size_t(nK)]);
+    patterns.push_back(&kPatterns[STOP]);
+    PaintSideBySide(
+        patterns, [](size_t) { return 9; }, frame.xs, nModuleWidth, 1, fZoom,
+        [&](const std::string& pattern, int x) {
+            DrawBars(pattern, pDC, CPoint(x, frame.barTop), frame.barH, fZoom, bBitmap);
+        });
+
+    frame.DrawTexts();
 }
 
 void CBarCodeCode93::DrawBars(const std::string& pattern, CDC* pDC, CPoint pt, int nHeight, float fZoom,

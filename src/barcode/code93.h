@@ -40,6 +40,5 @@ public:
 private:
     // The symbol values of the value in drawing order, without start, check characters and stop.
     std::vector<int> SymbolValues() const;
-    void DrawCheckChars(CDC* pDC, int x, int y, int nHeight, float fZoom, BYTE bBitmap) const;
     void DrawBars(const std::string& pattern, CDC* pDC, CPoint pt, int nHeight, float fZoom, BYTE bBitmap) const;
 };

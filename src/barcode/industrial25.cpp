@@ -35,7 +35,8 @@ void CBarCodeIndustrial25::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BY
     // bar of three modules: a reader measures them against the same narrow-to-wide ratio.
     const SymbolPart start = bIata ? SymbolPart{"bsbs", 4} : SymbolPart{"bbbsbbbsbs", 10};
     const SymbolPart stop = bIata ? SymbolPart{"bbbsb", 5} : SymbolPart{"bbbsbsbbb", 9};
-    const auto parts = DigitSymbolParts(start, strMsg, &GetCharPattern, 14, stop);
+    static const auto kDigits = PatternTable<10>(&GetCharPattern);
+    const auto parts = DigitSymbolParts(start, strMsg, kDigits, 14, stop);
 
     DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strMsg, parts);
 }

@@ -29,7 +29,8 @@ void CBarCodeMatrix25::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE b
 {
     if (strMsg.empty())
         return;
-    const auto parts = DigitSymbolParts({"bbbsbsbs", 8}, strMsg, &GetCharPattern, 10, {"bbbsbsb", 7});
+    static const auto kDigits = PatternTable<10>(&GetCharPattern);
+    const auto parts = DigitSymbolParts({"bbbsbsbs", 8}, strMsg, kDigits, 10, {"bbbsbsb", 7});
 
     DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strMsg, parts);
 }

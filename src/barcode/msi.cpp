@@ -48,7 +48,8 @@ void CBarCodeMsi::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitma
     if (strMsg.empty())
         return;
     const std::string strDigits = strMsg + char('0' + CalcCheckDigit());
-    const auto parts = DigitSymbolParts({"bbs", 3}, strDigits, &GetCharPattern, 12, {"bssb", 4});
+    static const auto kDigits = PatternTable<10>(&GetCharPattern);
+    const auto parts = DigitSymbolParts({"bbs", 3}, strDigits, kDigits, 12, {"bssb", 4});
 
     // The caption is the value alone; the check digit is not printed.
     DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strMsg, parts);

@@ -1,11 +1,10 @@
 #include "barcode/patternsymbol.h"
 
-#include "barcode/barcode.h"
 #include "barcode/drawframe.h"
 
 void DrawPatternSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitmap,
                        const std::string& strCaption, const std::vector<SymbolPart>& parts, int& nModuleWidth,
-                       const SymbolPartPainter& paint)
+                       const SymbolPartPainter& paint, int nLetterModules)
 {
     CDrawFrame frame(code, pDC, pt, size, fZoom, bBitmap);
     if (!frame.Begin(ANSI_CHARSET, strCaption))
@@ -20,23 +19,27 @@ void DrawPatternSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float fZ
     frame.Layout(CDrawFrame::Form::Standard, int(float(nModules * nModuleWidth) * fZoom));
     frame.Rotate();
 
-    CPoint at(frame.xs, frame.barTop);
-    for (const auto& part : parts) {
-        paint(part.pattern, at, frame.barH);
-        at.x += int(float(part.nModules * nModuleWidth) * fZoom);
-    }
+    std::vector<const std::string*> patterns;
+    patterns.reserve(parts.size());
+    for (const auto& part : parts)
+        patterns.push_back(&part.pattern);
+    PaintSideBySide(
+        patterns, [&](size_t k) { return parts[k].nModules; }, frame.xs, nModuleWidth, nLetterModules, fZoom,
+        [&](const std::string& pattern, int x) { paint(pattern, CPoint(x, frame.barTop), frame.barH); });
     frame.DrawTexts();
 }
 
 std::vector<SymbolPart> DigitSymbolParts(const SymbolPart& start, const std::string& strValue,
-                                         std::string (*pattern)(int nDigit), int nDigitModules,
+                                         const std::array<std::string, 10>& digits, int nDigitModules,
                                          const SymbolPart& stop)
 {
     std::vector<SymbolPart> parts;
     parts.reserve(strValue.size() + 2);
     parts.push_back(start);
-    for (char c : strValue)
-        parts.push_back({pattern(DigitValue(c)), nDigitModules});
+    for (char c : strValue) {
+        const int d = DigitValue(c);
+        parts.push_back({d < 0 ? std::string() : digits[size_t(d)], nDigitModules});
+    }
     parts.push_back(stop);
     return parts;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -42,19 +43,45 @@ int CBarCodePostnet::CalcCheckDigit() const
 void CBarCodePostnet::DrawBars(const std::string& pattern, CDC* pDC, CPoint pt, int nHeight, float fZoom,
                                BYTE bBitmap) const
 {
+    if (pattern.empty())
+        return;
     const int s = bBitmap ? 1 : -1;
     const int w = int(float(nModuleWidth) * fZoom);
     const int nStep = int(float(2 * nModuleWidth) * fZoom);
     // Every bar ends on the same baseline; a half bar is the lower half of a full one, truncated.
     const int nBottom = pt.y + s * nHeight;
     const int nHalfTop = nBottom - s * (nHeight / 2);
-    CBrush brBar(crBarColor);
-    int x = pt.x;
-    for (char c : pattern) {
-        pDC->FillRect(CRect(x, c == 'b' ? pt.y : nHalfTop, x + w, nBottom), &brBar);
-        x += nStep;
+    // The full bars as one row and the half bars as another, each bar the rectangle it is on its own: no
+    // two bars overlap, so the order in which they are filled leaves the same pixels. Where a bar's step
+    // is two bar widths, a row is modules of a bar's width, the gaps between the bars left as they are.
+    const bool bModules = nStep == 2 * w;
+    std::vector<std::uint8_t> modules;
+    std::vector<int> edges;
+    std::vector<COLORREF> colors;
+    for (const bool bFull : {true, false}) {
+        if ((bFull ? pattern.find('b') : pattern.find_first_not_of('b')) == std::string::npos)
+            continue;
+        const int nTop = bFull ? pt.y : nHalfTop;
+        if (bModules) {
+            modules.assign(2 * pattern.size() - 1, 0);
+            for (size_t i = 0; i < pattern.size(); ++i)
+                modules[2 * i] = (pattern[i] == 'b') == bFull;
+            pDC->FillModules(nTop, nBottom, pt.x, w, modules, CDC::kNoFill, crBarColor);
+            continue;
+        }
+        edges.clear();
+        colors.clear();
+        int x = pt.x;
+        for (char c : pattern) {
+            if (!colors.empty())
+                colors.push_back(CDC::kNoFill);
+            edges.push_back(x);
+            edges.push_back(x + w);
+            colors.push_back((c == 'b') == bFull ? crBarColor : CDC::kNoFill);
+            x += nStep;
+        }
+        pDC->FillRow(nTop, nBottom, edges, colors);
     }
-    brBar.DeleteObject();
 }
 
 void CBarCodePostnet::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitmap)
@@ -63,8 +90,9 @@ void CBarCodePostnet::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bB
         return;
     // Each bar is a module with a module's gap after it: a frame bar takes 2 modules, a digit 10.
     const std::string strDigits = strMsg + char('0' + CalcCheckDigit());
-    const auto parts = DigitSymbolParts({"b", 2}, strDigits, &GetCharPattern, 10, {"b", 2});
+    static const auto kDigits = PatternTable<10>(&GetCharPattern);
+    const auto parts = DigitSymbolParts({"b", 2}, strDigits, kDigits, 10, {"b", 2});
 
     // The caption is the value alone; the check digit is not printed.
-    DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strMsg, parts);
+    DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strMsg, parts, 2);
 }
