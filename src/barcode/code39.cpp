@@ -35,6 +35,14 @@ constexpr std::array<Code39Char, 44> kCode39Table{{
 }};
 static_assert(kCode39Table.size() == 44);
 
+// The elements of every character by its code, empty where Code 39 has no symbol for it.
+constexpr std::array<std::string_view, 256> kCode39Patterns = [] {
+    std::array<std::string_view, 256> patterns{};
+    for (const auto& entry : kCode39Table)
+        patterns[static_cast<unsigned char>(entry.c)] = entry.elements;
+    return patterns;
+}();
+
 // A character is 7 narrow and 3 wide elements, a wide one 2.5 narrow: 14.5 narrow widths.
 int CharWidth(int nNarrow) { return int(7.0 * nNarrow + 3.0 * nNarrow * 2.5); }
 
@@ -46,10 +54,7 @@ CBarCodeCode39::~CBarCodeCode39() = default;
 
 std::string CBarCodeCode39::GetCharPattern(char c)
 {
-    for (const auto& entry : kCode39Table)
-        if (entry.c == c)
-            return std::string(entry.elements);
-    return {};
+    return std::string(kCode39Patterns[static_cast<unsigned char>(c)]);
 }
 
 long long CBarCodeCode39::SymbolWidth(int nNarrow) const
@@ -100,15 +105,38 @@ void CBarCodeCode39::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBi
 
     const int nAdvance = int(float(7 * nNarrowWidth + 3 * nWideWidth) * fZoom);
     const CPoint ptTop(frame.xs, frame.barTop);
-    int x = ptTop.x;
-    auto paint = [&](char c) {
-        DrawBars(GetCharPattern(c), pDC, CPoint(x, ptTop.y), frame.barH, fZoom, bBitmap);
-        x += nAdvance;
-    };
-    paint('*');
-    for (char c : strMsg)
-        paint(c);
-    paint('*');
+    // Where a character's zoomed advance is its zoomed elements (always at the export's zoom 1), each
+    // character begins where the one before it ends and the symbol is one row of elements; otherwise, or
+    // where a character has no symbol and leaves its place empty, each one is painted at its own x.
+    const int nNarrow = int(float(nNarrowWidth) * fZoom);
+    const int nWide = int(float(nWideWidth) * fZoom);
+    std::string symbol;
+    if (nNarrow > 0 && nAdvance == 7 * nNarrow + 3 * nWide) {
+        symbol.reserve((strMsg.size() + 2) * kCode39Table[0].elements.size());
+        auto append = [&symbol](char c) {
+            const std::string_view elements = kCode39Patterns[static_cast<unsigned char>(c)];
+            symbol += elements;
+            return !elements.empty();
+        };
+        bool bKnown = append('*');
+        for (char c : strMsg)
+            bKnown = append(c) && bKnown;
+        if (!(append('*') && bKnown))
+            symbol.clear();
+    }
+    if (!symbol.empty()) {
+        DrawBars(symbol, pDC, ptTop, frame.barH, fZoom, bBitmap);
+    } else {
+        int x = ptTop.x;
+        auto paint = [&](char c) {
+            DrawBars(GetCharPattern(c), pDC, CPoint(x, ptTop.y), frame.barH, fZoom, bBitmap);
+            x += nAdvance;
+        };
+        paint('*');
+        for (char c : strMsg)
+            paint(c);
+        paint('*');
+    }
 
     frame.DrawTexts();
 }
@@ -122,13 +150,22 @@ void CBarCodeCode39::DrawBars(const std::string& pattern, CDC* pDC, CPoint pt, i
     // The bars only: the spaces keep what lies under them.
     thread_local std::vector<int> edges;
     thread_local std::vector<COLORREF> colors;
-    edges.assign(1, pt.x);
-    colors.clear();
+    const size_t n = pattern.size();
+    edges.resize(n + 1);
+    colors.resize(n);
+    const COLORREF elementColor[2] = {crBarColor, CDC::kNoFill};
     int x = pt.x;
-    for (size_t i = 0; i < pattern.size(); ++i) {
+    edges[0] = x;
+    for (size_t i = 0; i < n; ++i) {
         x += pattern[i] == 'n' ? nNarrow : nWide;
-        edges.push_back(x);
-        colors.push_back(i % 2 == 0 ? crBarColor : CDC::kNoFill);
+        edges[i + 1] = x;
+        colors[i] = elementColor[i % 2];
     }
     pDC->FillRow(pt.y, pt.y + s * nHeight, edges, colors);
+    // A huge value's elements go with it.
+    constexpr size_t kKept = size_t(1) << 12;
+    if (edges.capacity() > kKept) {
+        edges = {};
+        colors = {};
+    }
 }

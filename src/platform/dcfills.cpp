@@ -62,16 +62,35 @@ namespace {
 #undef load
 }
 
+[[gnu::target("avx2")]] inline __m256i Load8(const quint32* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The painted pixels of 8 from line (src) over the 8 of row at p (under).
+[[gnu::target("avx2")]] inline void StoreMerged8(quint32* p, __m256i under, __m256i src)
+{
+    const __m256i keep = _mm256_cmpeq_epi32(src, _mm256_setzero_si256());
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_blendv_epi8(src, under, keep));
+}
+
+// The picture's pixels under a band are often not in the cache: four chunks of them are loaded before any
+// is stored, so that their loads wait together rather than one after another.
 [[gnu::target("avx2")]] void MergeLineAvx2(quint32* row, const quint32* line, int n)
 {
     int i = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    for (; i + 8 <= n; i += 8) {
-        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + i));
-        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
-        const __m256i keep = _mm256_cmpeq_epi32(src, zero);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_blendv_epi8(src, dst, keep));
+    for (; i + 32 <= n; i += 32) {
+        const __m256i u0 = Load8(row + i), u1 = Load8(row + i + 8), u2 = Load8(row + i + 16),
+                      u3 = Load8(row + i + 24);
+        const __m256i s0 = Load8(line + i), s1 = Load8(line + i + 8), s2 = Load8(line + i + 16),
+                      s3 = Load8(line + i + 24);
+        StoreMerged8(row + i, u0, s0);
+        StoreMerged8(row + i + 8, u1, s1);
+        StoreMerged8(row + i + 16, u2, s2);
+        StoreMerged8(row + i + 24, u3, s3);
     }
+    for (; i + 8 <= n; i += 8)
+        StoreMerged8(row + i, Load8(row + i), Load8(line + i));
     for (; i < n; ++i)
         if (line[i] != 0)
             row[i] = line[i];
@@ -146,18 +165,6 @@ bool StreamsInto(const QImage& image)
     // store there would first read the line it lands in from memory, and nothing reads those pixels soon.
     constexpr qsizetype kStreamedPicture = qsizetype(64) << 20;
     return image.sizeInBytes() > kStreamedPicture;
-}
-
-// Copies n pixels of a line that does not overlap to.
-void CopyLine(quint32* to, const quint32* from, size_t n)
-{
-#ifdef TAVOLIN_AVX2_LINES
-    if (n >= 8 && HasAvx2()) {
-        CopyLineAvx2(to, from, n);
-        return;
-    }
-#endif
-    std::memcpy(to, from, n * sizeof(quint32));
 }
 
 // Copies n pixels of a line to lines lines, step pixels apart from to on.
@@ -257,7 +264,7 @@ struct Band {
 // allocates none of it afresh.
 struct Scratch {
     std::vector<int> ys, byTop, active;
-    std::vector<quint32> line, under, merged, shifted;
+    std::vector<quint32> line, shifted;
     std::vector<std::pair<int, int>> stretches;
     bool busy = false;
 };
@@ -458,8 +465,6 @@ void CDC::PaintHeldFills()
         const qsizetype stride = m_pDirectImage->bytesPerLine();
         const bool bStream = StreamsInto(*m_pDirectImage);
         std::vector<std::pair<int, int>>& stretches = scratch.stretches;
-        std::vector<quint32>& under = scratch.under;
-        std::vector<quint32>& merged = scratch.merged;
         ForEachBand(m_heldFills, m_heldRowPixels.data.get(), scratch, [&](const Band& band) {
             stretches.clear();
             if (band.solid && band.n > 0)
@@ -478,9 +483,7 @@ void CDC::PaintHeldFills()
             if (stretches.empty())
                 return;
             // A few stretches are copied line by line. The many of a symbol that paints its bars only (the
-            // spaces keep what lies under them) are merged once into what lies under the band's first line;
-            // every line under which the same pixels lie (a symbol on its background) gets that merged line
-            // copied, and any other line is merged on its own.
+            // spaces keep what lies under them) are merged into every line, from the first to the last.
             constexpr size_t kCopiedStretches = 8;
             auto* row = reinterpret_cast<quint32*>(bits + band.y0 * stride) + band.x0;
             const qsizetype step = stride / qsizetype(sizeof(quint32));
@@ -491,16 +494,8 @@ void CDC::PaintHeldFills()
                 return;
             }
             const int from = stretches.front().first, to = stretches.back().second;
-            const size_t bytes = size_t(to - from) * sizeof(quint32);
-            under.assign(row + from, row + to);
-            merged.assign(row + from, row + to);
-            MergeLine(merged.data(), band.line + from, to - from);
-            for (int y = band.y0; y < band.y1; ++y, row += step) {
-                if (std::memcmp(row + from, under.data(), bytes) == 0)
-                    CopyLine(row + from, merged.data(), size_t(to - from));
-                else
-                    MergeLine(row + from, band.line + from, to - from);
-            }
+            for (int y = band.y0; y < band.y1; ++y, row += step)
+                MergeLine(row + from, band.line + from, to - from);
         });
         return;
     }
