@@ -33,8 +33,9 @@ void CBarCodeIndustrial25::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BY
         return;
     // The Industrial start (wide, wide, narrow bar) and stop (wide, narrow, wide) take the digits' wide
     // bar of three modules: a reader measures them against the same narrow-to-wide ratio.
-    const SymbolPart start = bIata ? SymbolPart{"bsbs", 4} : SymbolPart{"bbbsbbbsbs", 10};
-    const SymbolPart stop = bIata ? SymbolPart{"bbbsb", 5} : SymbolPart{"bbbsbsbbb", 9};
+    static const std::string kStart = "bbbsbbbsbs", kStop = "bbbsbsbbb", kIataStart = "bsbs", kIataStop = "bbbsb";
+    const SymbolPart start = bIata ? SymbolPart{&kIataStart, 4} : SymbolPart{&kStart, 10};
+    const SymbolPart stop = bIata ? SymbolPart{&kIataStop, 5} : SymbolPart{&kStop, 9};
     static const auto kDigits = PatternTable<10>(&GetCharPattern);
     const auto parts = DigitSymbolParts(start, strMsg, kDigits, 14, stop);
 

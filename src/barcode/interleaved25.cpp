@@ -38,15 +38,16 @@ void CBarCodeInterleaved25::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, B
     const std::string strValue = strMsg.size() % 2 != 0 ? "0" + strMsg : strMsg;
 
     static const auto kPairs = PatternTable<100>(&GetPairPattern);
-    std::vector<SymbolPart> parts{{"bsbs", 4}};
+    static const std::string kStart = "bsbs", kStop = "bbsb";
+    std::vector<SymbolPart> parts{{&kStart, 4}};
     parts.reserve(strValue.size() / 2 + 2);
     for (size_t i = 0; i < strValue.size(); i += 2) {
         // A pair with a character that is no digit has no pattern, whatever number its codes make.
         const int hi = DigitValue(strValue[i]);
         const int lo = DigitValue(strValue[i + 1]);
-        parts.push_back({hi < 0 || lo < 0 ? std::string() : kPairs[size_t(10 * hi + lo)], 14});
+        parts.push_back({hi < 0 || lo < 0 ? &kNoPattern : &kPairs[size_t(10 * hi + lo)], 14});
     }
-    parts.push_back({"bbsb", 4});
+    parts.push_back({&kStop, 4});
 
     DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strValue, parts);
 }

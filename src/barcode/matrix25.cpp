@@ -30,7 +30,8 @@ void CBarCodeMatrix25::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE b
     if (strMsg.empty())
         return;
     static const auto kDigits = PatternTable<10>(&GetCharPattern);
-    const auto parts = DigitSymbolParts({"bbbsbsbs", 8}, strMsg, kDigits, 10, {"bbbsbsb", 7});
+    static const std::string kStart = "bbbsbsbs", kStop = "bbbsbsb";
+    const auto parts = DigitSymbolParts({&kStart, 8}, strMsg, kDigits, 10, {&kStop, 7});
 
     DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strMsg, parts);
 }

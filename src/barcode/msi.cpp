@@ -49,7 +49,8 @@ void CBarCodeMsi::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitma
         return;
     const std::string strDigits = strMsg + char('0' + CalcCheckDigit());
     static const auto kDigits = PatternTable<10>(&GetCharPattern);
-    const auto parts = DigitSymbolParts({"bbs", 3}, strDigits, kDigits, 12, {"bssb", 4});
+    static const std::string kStart = "bbs", kStop = "bssb";
+    const auto parts = DigitSymbolParts({&kStart, 3}, strDigits, kDigits, 12, {&kStop, 4});
 
     // The caption is the value alone; the check digit is not printed.
     DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strMsg, parts);

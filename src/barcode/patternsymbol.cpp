@@ -22,7 +22,7 @@ void DrawPatternSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float fZ
     std::vector<const std::string*> patterns;
     patterns.reserve(parts.size());
     for (const auto& part : parts)
-        patterns.push_back(&part.pattern);
+        patterns.push_back(part.pattern);
     PaintSideBySide(
         patterns, [&](size_t k) { return parts[k].nModules; }, frame.xs, nModuleWidth, nLetterModules, fZoom,
         [&](const std::string& pattern, int x) { paint(pattern, CPoint(x, frame.barTop), frame.barH); });
@@ -38,7 +38,7 @@ std::vector<SymbolPart> DigitSymbolParts(const SymbolPart& start, const std::str
     parts.push_back(start);
     for (char c : strValue) {
         const int d = DigitValue(c);
-        parts.push_back({d < 0 ? std::string() : digits[size_t(d)], nDigitModules});
+        parts.push_back({d < 0 ? &kNoPattern : &digits[size_t(d)], nDigitModules});
     }
     parts.push_back(stop);
     return parts;

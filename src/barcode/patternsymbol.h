@@ -14,9 +14,12 @@
 #include <vector>
 
 struct SymbolPart {
-    std::string pattern; // what the class's painter draws; empty for a character it has no pattern for
-    int nModules;        // the room it takes: x moves this many modules after it, pattern or none
+    const std::string* pattern; // what the class's painter draws, made once; kNoPattern for a character
+                                // it has no pattern for
+    int nModules;               // the room it takes: x moves this many modules after it, pattern or none
 };
+
+inline const std::string kNoPattern;
 
 // Paints one pattern from pt with the given height (zoomed units), in the class's own bar painter.
 using SymbolPartPainter = std::function<void(const std::string& pattern, CPoint pt, int nHeight)>;

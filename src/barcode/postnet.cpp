@@ -91,7 +91,8 @@ void CBarCodePostnet::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bB
     // Each bar is a module with a module's gap after it: a frame bar takes 2 modules, a digit 10.
     const std::string strDigits = strMsg + char('0' + CalcCheckDigit());
     static const auto kDigits = PatternTable<10>(&GetCharPattern);
-    const auto parts = DigitSymbolParts({"b", 2}, strDigits, kDigits, 10, {"b", 2});
+    static const std::string kFrame = "b";
+    const auto parts = DigitSymbolParts({&kFrame, 2}, strDigits, kDigits, 10, {&kFrame, 2});
 
     // The caption is the value alone; the check digit is not printed.
     DrawPatternSymbol(*this, pDC, pt, size, fZoom, bBitmap, strMsg, parts, 2);
