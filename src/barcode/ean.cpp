@@ -4,6 +4,9 @@
 #include "barcode/gtin.h"
 #include "barcode/guardbarlayout.h"
 
+#include <array>
+#include <cstddef>
+
 CBarCodeEan::CBarCodeEan() = default;
 
 CBarCodeEan::~CBarCodeEan() = default;
@@ -38,36 +41,50 @@ void CBarCodeEan::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitma
         return;
 
     const int nCheck = CalcCheckDigit();
-    const std::string strCheck(1, char('0' + nCheck));
     auto digit = [&](std::size_t i) { return ean::DigitOf(strMsg[i]); };
 
+    // The digits, made only where they are shown.
     using Place = GuardBarText::Place;
-    std::vector<GuardBarText> texts;
-    std::vector<GuardBarPattern> bars;
-    bars.push_back(GuardBarPattern::Guard("bsb"));
+    std::array<GuardBarText, 3> texts;
+    std::size_t nTexts = 0;
+    if (bShowText) {
+        const std::string strCheck(1, char('0' + nCheck));
+        if (bEan13) {
+            texts = {{{Place::Under, 24.0f, strMsg.substr(1, 6)},
+                      {Place::Under, 71.0f, strMsg.substr(7, 5) + strCheck},
+                      {Place::Before, 0.0f, strMsg.substr(0, 1)}}};
+            nTexts = 3;
+        } else {
+            texts[0] = {Place::Under, 17.0f, strMsg.substr(0, 4)};
+            texts[1] = {Place::Under, 50.0f, strMsg.substr(4, 3) + strCheck};
+            nTexts = 2;
+        }
+    }
+
+    GuardBarPatterns bars;
+    bars.Add(GuardBarPattern::Guard("bsb"));
     if (bEan13) {
-        texts = {{Place::Under, 24.0f, strMsg.substr(1, 6)},
-                 {Place::Under, 71.0f, strMsg.substr(7, 5) + strCheck},
-                 {Place::Before, 0.0f, strMsg.substr(0, 1)}};
         // The first digit is encoded only in the number sets of the next five.
-        const std::string parity = GetParityPattern(digit(0));
-        bars.push_back(GuardBarPattern::Data(GetSetAPattern(digit(1))));
+        const std::string_view parity = ean::EntryOf(ean::kEan13Parity, digit(0));
+        bars.Add(GuardBarPattern::Data(ean::EntryOf(ean::kSetA, digit(1))));
         for (std::size_t i = 0; i < 5; ++i) {
             const bool bSetA = i < parity.size() && parity[i] == 'O';
-            bars.push_back(GuardBarPattern::Data(bSetA ? GetSetAPattern(digit(i + 2)) : GetSetBPattern(digit(i + 2))));
+            bars.Add(GuardBarPattern::Data(ean::EntryOf(bSetA ? ean::kSetA : ean::kSetB, digit(i + 2))));
         }
     } else {
-        texts = {{Place::Under, 17.0f, strMsg.substr(0, 4)}, {Place::Under, 50.0f, strMsg.substr(4, 3) + strCheck}};
         for (std::size_t i = 0; i < 4; ++i)
-            bars.push_back(GuardBarPattern::Data(GetSetAPattern(digit(i))));
+            bars.Add(GuardBarPattern::Data(ean::EntryOf(ean::kSetA, digit(i))));
     }
-    bars.push_back(GuardBarPattern::Guard("sbsbs"));
+    bars.Add(GuardBarPattern::Guard("sbsbs"));
     const std::size_t nRightHalf = bEan13 ? 7 : 4;
     for (std::size_t i = nRightHalf; i < nData; ++i)
-        bars.push_back(GuardBarPattern::Data(GetSetCPattern(digit(i))));
-    bars.push_back(GuardBarPattern::Data(GetSetCPattern(nCheck)));
-    bars.push_back(GuardBarPattern::Guard("bsb"));
+        bars.Add(GuardBarPattern::Data(ean::EntryOf(ean::kSetC, digit(i))));
+    bars.Add(GuardBarPattern::Data(ean::EntryOf(ean::kSetC, nCheck)));
+    bars.Add(GuardBarPattern::Guard("bsb"));
 
-    DrawGuardBarSymbol(*this, pDC, pt, size, fZoom, bBitmap, bEan13 ? 95 : 67, nModuleWidth, texts, bars,
-                       [&](const std::string& p, CPoint at, int h) { DrawBars(p, pDC, at, h, fZoom, bBitmap); });
+    DrawGuardBarSymbol(*this, pDC, pt, size, fZoom, bBitmap, bEan13 ? 95 : 67, nModuleWidth,
+                       std::span(texts.data(), nTexts), bars.All(),
+                       [this, fZoom, bBitmap](const std::string& p, CDC* dc, CPoint at, int h) {
+                           DrawBars(p, dc, at, h, fZoom, bBitmap);
+                       });
 }

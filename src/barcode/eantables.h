@@ -56,11 +56,16 @@ constexpr std::array<std::string_view, 10> kUpcEParity = {
 static_assert(kUpcEParity.size() == 10);
 
 // The entry of a digit 0 to 9, or an empty text for any other number (a character without a pattern).
-inline std::string Entry(const std::array<std::string_view, 10>& table, int digit)
+constexpr std::string_view EntryOf(const std::array<std::string_view, 10>& table, int digit)
 {
     if (digit < 0 || digit > 9)
         return {};
-    return std::string(table[static_cast<std::size_t>(digit)]);
+    return table[static_cast<std::size_t>(digit)];
+}
+
+inline std::string Entry(const std::array<std::string_view, 10>& table, int digit)
+{
+    return std::string(EntryOf(table, digit));
 }
 
 // The digit value of a character, taken as an unsigned byte; outside 0..9 for anything but a digit.

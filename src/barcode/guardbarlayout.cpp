@@ -4,10 +4,12 @@
 #include "barcode/drawframe.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 void DrawGuardBarSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitmap, int nModules,
-                        int& nModuleWidth, const std::vector<GuardBarText>& texts,
-                        const std::vector<GuardBarPattern>& patterns, const GuardBarPainter& paint)
+                        int& nModuleWidth, std::span<const GuardBarText> texts,
+                        std::span<const GuardBarPattern> patterns, const GuardBarPainter& paint)
 {
     CDrawFrame frame(code, pDC, pt, size, fZoom, bBitmap);
     if (!frame.Begin(ANSI_CHARSET, code.strMsg))
@@ -44,10 +46,41 @@ void DrawGuardBarSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float f
         pDC->SetTextAlign(nOldAlign);
     }
 
-    int xpos = frame.xs;
+    // Each character starts where the one before it ends, rounded in its own zoomed width. Where that is
+    // every module's own zoomed width over (the export's zoom of 1), the symbol down to the data bars' end
+    // is one row of modules, converted once, and the guards go on below it: the rows' edges are those of
+    // the characters painted one by one. A turned symbol's bars are each a polygon of their own, whose
+    // pixels the merged runs of a row would not keep.
+    const int nDataHeight = int(fDataHeight);
+    const int w = int(fModule);
+    bool bOneRow = code.fRotation == 0.0f && nDataHeight >= 0 && nDataHeight <= frame.barH;
+    std::size_t nAll = 0;
     for (const auto& p : patterns) {
-        paint(p.modules, CPoint(xpos, frame.barTop), p.bData ? int(fDataHeight) : frame.barH);
-        xpos += frame.Zoom(p.nModules * nModuleWidth);
+        bOneRow = bOneRow && int(p.modules.size()) == p.nModules &&
+                  frame.Zoom(p.nModules * nModuleWidth) == p.nModules * w;
+        nAll += p.modules.size();
+    }
+    if (bOneRow) {
+        std::string modules;
+        modules.reserve(nAll);
+        for (const auto& p : patterns)
+            modules.append(p.modules);
+        paint(modules, pDC, CPoint(frame.xs, frame.barTop), nDataHeight);
+        if (nDataHeight < frame.barH) {
+            const int yGuards = frame.barTop + frame.s * nDataHeight;
+            int xpos = frame.xs;
+            for (const auto& p : patterns) {
+                if (!p.bData)
+                    paint(std::string(p.modules), pDC, CPoint(xpos, yGuards), frame.barH - nDataHeight);
+                xpos += p.nModules * w;
+            }
+        }
+    } else {
+        int xpos = frame.xs;
+        for (const auto& p : patterns) {
+            paint(std::string(p.modules), pDC, CPoint(xpos, frame.barTop), p.bData ? nDataHeight : frame.barH);
+            xpos += frame.Zoom(p.nModules * nModuleWidth);
+        }
     }
 
     frame.DrawTexts();

@@ -6,9 +6,12 @@
 #include "platform/dc.h"
 #include "platform/wintypes.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 class CBarCode;
 
@@ -18,25 +21,42 @@ struct GuardBarText {
         Before, // left-aligned, tmAveCharWidth + mx before the symbol
         After,  // left-aligned, mx after the symbol
     };
-    Place place;
-    float fModules;
+    Place place = Place::Under;
+    float fModules = 0.0f;
     std::string text;
 };
 
 struct GuardBarPattern {
-    std::string modules; // empty for a character without a pattern: its place stays blank
-    int nModules;        // how far x moves after it
-    bool bData;          // data characters end where the digit texts begin
+    std::string_view modules; // empty for a character without a pattern: its place stays blank
+    int nModules = 0;         // how far x moves after it
+    bool bData = false;       // data characters end where the digit texts begin
 
-    static GuardBarPattern Guard(const std::string& p) { return {p, int(p.size()), false}; }
-    static GuardBarPattern Data(const std::string& p) { return {p, 7, true}; }
+    static constexpr GuardBarPattern Guard(std::string_view p) { return {p, int(p.size()), false}; }
+    static constexpr GuardBarPattern Data(std::string_view p) { return {p, 7, true}; }
+};
+
+// A symbol's patterns from left to right (views of the number sets' tables), as many as an EAN-13 or a
+// UPC-A has, kept where they are made: a draw allocates none of them.
+class GuardBarPatterns {
+public:
+    static constexpr std::size_t kMax = 15;
+    void Add(GuardBarPattern p)
+    {
+        if (m_nCount < kMax)
+            m_patterns[m_nCount++] = p;
+    }
+    std::span<const GuardBarPattern> All() const { return {m_patterns.data(), m_nCount}; }
+
+private:
+    std::array<GuardBarPattern, kMax> m_patterns;
+    std::size_t m_nCount = 0;
 };
 
 // Paints one pattern from pt with the given height (zoomed units), in the class's own bar painter.
-using GuardBarPainter = std::function<void(const std::string& pattern, CPoint pt, int nHeight)>;
+using GuardBarPainter = std::function<void(const std::string& pattern, CDC* pDC, CPoint pt, int nHeight)>;
 
 // Draws the whole label of a symbol nModules wide. The texts are drawn before the bars, centred ones
 // first; nModuleWidth receives the module width before the first bar is painted.
 void DrawGuardBarSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitmap, int nModules,
-                        int& nModuleWidth, const std::vector<GuardBarText>& texts,
-                        const std::vector<GuardBarPattern>& patterns, const GuardBarPainter& paint);
+                        int& nModuleWidth, std::span<const GuardBarText> texts,
+                        std::span<const GuardBarPattern> patterns, const GuardBarPainter& paint);

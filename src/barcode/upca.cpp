@@ -34,21 +34,23 @@ void CBarCodeUpcA::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitm
 
     const int nCheck = CalcCheckDigit();
     using Place = GuardBarText::Place;
-    const std::vector<GuardBarText> texts = {{Place::Under, 27.5f, strMsg.substr(1, 5)},
-                                             {Place::Under, 67.5f, strMsg.substr(6, 5)},
-                                             {Place::Before, 0.0f, strMsg.substr(0, 1)},
-                                             {Place::After, 0.0f, std::string(1, char('0' + nCheck))}};
+    const GuardBarText texts[] = {{Place::Under, 27.5f, strMsg.substr(1, 5)},
+                                  {Place::Under, 67.5f, strMsg.substr(6, 5)},
+                                  {Place::Before, 0.0f, strMsg.substr(0, 1)},
+                                  {Place::After, 0.0f, std::string(1, char('0' + nCheck))}};
 
-    std::vector<GuardBarPattern> bars;
-    bars.push_back(GuardBarPattern::Guard("bsb"));
+    GuardBarPatterns bars;
+    bars.Add(GuardBarPattern::Guard("bsb"));
     for (std::size_t i = 0; i < 6; ++i)
-        bars.push_back(GuardBarPattern::Data(GetSetAPattern(ean::DigitOf(strMsg[i]))));
-    bars.push_back(GuardBarPattern::Guard("sbsbs"));
+        bars.Add(GuardBarPattern::Data(ean::EntryOf(ean::kSetA, ean::DigitOf(strMsg[i]))));
+    bars.Add(GuardBarPattern::Guard("sbsbs"));
     for (std::size_t i = 6; i < 11; ++i)
-        bars.push_back(GuardBarPattern::Data(GetSetCPattern(ean::DigitOf(strMsg[i]))));
-    bars.push_back(GuardBarPattern::Data(GetSetCPattern(nCheck)));
-    bars.push_back(GuardBarPattern::Guard("bsb"));
+        bars.Add(GuardBarPattern::Data(ean::EntryOf(ean::kSetC, ean::DigitOf(strMsg[i]))));
+    bars.Add(GuardBarPattern::Data(ean::EntryOf(ean::kSetC, nCheck)));
+    bars.Add(GuardBarPattern::Guard("bsb"));
 
-    DrawGuardBarSymbol(*this, pDC, pt, size, fZoom, bBitmap, 95, nModuleWidth, texts, bars,
-                       [&](const std::string& p, CPoint at, int h) { DrawBars(p, pDC, at, h, fZoom, bBitmap); });
+    DrawGuardBarSymbol(*this, pDC, pt, size, fZoom, bBitmap, 95, nModuleWidth, texts, bars.All(),
+                       [this, fZoom, bBitmap](const std::string& p, CDC* dc, CPoint at, int h) {
+                           DrawBars(p, dc, at, h, fZoom, bBitmap);
+                       });
 }

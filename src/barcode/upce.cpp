@@ -70,23 +70,25 @@ void CBarCodeUpcE::Draw(CDC* pDC, CPoint pt, CSize size, float fZoom, BYTE bBitm
 
     const int nCheck = CalcCheckDigit();
     using Place = GuardBarText::Place;
-    const std::vector<GuardBarText> texts = {{Place::Under, 24.0f, strMsg.substr(1, 6)},
-                                             {Place::Before, 0.0f, strMsg.substr(0, 1)},
-                                             {Place::After, 0.0f, std::string(1, char('0' + nCheck))}};
+    const GuardBarText texts[] = {{Place::Under, 24.0f, strMsg.substr(1, 6)},
+                                  {Place::Before, 0.0f, strMsg.substr(0, 1)},
+                                  {Place::After, 0.0f, std::string(1, char('0' + nCheck))}};
 
     // Neither the number system nor the check digit has bars of its own: both are carried by the number
     // sets of the six symbol digits.
     const std::string parity = GetParityPattern(ean::DigitOf(strMsg[0]), nCheck);
-    std::vector<GuardBarPattern> bars;
-    bars.push_back(GuardBarPattern::Guard("bsb"));
+    GuardBarPatterns bars;
+    bars.Add(GuardBarPattern::Guard("bsb"));
     for (std::size_t i = 0; i < 6; ++i) {
         const int digit = ean::DigitOf(strMsg[i + 1]);
         const bool bSetA = i < parity.size() && parity[i] == 'O';
-        bars.push_back(GuardBarPattern::Data(bSetA ? GetSetAPattern(digit) : GetSetBPattern(digit)));
+        bars.Add(GuardBarPattern::Data(ean::EntryOf(bSetA ? ean::kSetA : ean::kSetB, digit)));
     }
     // The standard end guard and one more space module.
-    bars.push_back(GuardBarPattern::Guard("sbsbsbs"));
+    bars.Add(GuardBarPattern::Guard("sbsbsbs"));
 
-    DrawGuardBarSymbol(*this, pDC, pt, size, fZoom, bBitmap, 52, nModuleWidth, texts, bars,
-                       [&](const std::string& p, CPoint at, int h) { DrawBars(p, pDC, at, h, fZoom, bBitmap); });
+    DrawGuardBarSymbol(*this, pDC, pt, size, fZoom, bBitmap, 52, nModuleWidth, texts, bars.All(),
+                       [this, fZoom, bBitmap](const std::string& p, CDC* dc, CPoint at, int h) {
+                           DrawBars(p, dc, at, h, fZoom, bBitmap);
+                       });
 }
