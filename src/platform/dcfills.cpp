@@ -466,6 +466,10 @@ void CDC::PaintHeldFills()
         const bool bStream = StreamsInto(*m_pDirectImage);
         std::vector<std::pair<int, int>>& stretches = scratch.stretches;
         ForEachBand(m_heldFills, m_heldRowPixels.data.get(), scratch, [&](const Band& band) {
+            // A few stretches are copied line by line. The many of a symbol that paints its bars only (the
+            // spaces keep what lies under them) are merged into every line, from the first to the last: past
+            // a few, only where the last one ends is needed.
+            constexpr size_t kCopiedStretches = 8;
             stretches.clear();
             if (band.solid && band.n > 0)
                 stretches.emplace_back(0, band.n);
@@ -473,6 +477,13 @@ void CDC::PaintHeldFills()
                 if (band.line[size_t(i)] == 0) {
                     ++i;
                     continue;
+                }
+                if (stretches.size() > kCopiedStretches) {
+                    int last = n - 1;
+                    while (band.line[size_t(last)] == 0)
+                        --last;
+                    stretches.back().second = last + 1;
+                    break;
                 }
                 int j = i + 1;
                 while (j < n && band.line[size_t(j)] != 0)
@@ -482,9 +493,6 @@ void CDC::PaintHeldFills()
             }
             if (stretches.empty())
                 return;
-            // A few stretches are copied line by line. The many of a symbol that paints its bars only (the
-            // spaces keep what lies under them) are merged into every line, from the first to the last.
-            constexpr size_t kCopiedStretches = 8;
             auto* row = reinterpret_cast<quint32*>(bits + band.y0 * stride) + band.x0;
             const qsizetype step = stride / qsizetype(sizeof(quint32));
             if (stretches.size() <= kCopiedStretches) {
