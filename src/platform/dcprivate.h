@@ -93,6 +93,12 @@ inline int MulDivMagnitude(int v, int num, int den)
 {
     if (den == 0)
         return -1;
+    // Within 32 bits of magnitude each the product fits 64 bits, where the division is one instruction.
+    if (v > INT_MIN && num > INT_MIN && den > INT_MIN) {
+        const std::int64_t n = std::int64_t(v) * std::abs(num), d = std::abs(den);
+        const std::int64_t q = n < 0 ? -((-n + d / 2) / d) : (n + d / 2) / d;
+        return q > INT_MAX ? INT_MAX : q < INT_MIN ? INT_MIN : int(q);
+    }
     const Wide n = Wide(v) * (num < 0 ? -Wide(num) : Wide(num));
     const Wide d = den < 0 ? -Wide(den) : Wide(den);
     // MulDiv rounds half away from zero.
