@@ -686,13 +686,19 @@ void CDC::FillRow(int top, int bottom, std::span<const int> edges, std::span<con
                 return v >= first && v <= last ? int(v) : first - 1;
             });
         } else {
-            fill([this](int e) { return MapX(e); });
+            // An edge past the row's end would be written past its pixels before the turn back is seen.
+            fill([this, first, last](int e) {
+                const int v = MapX(e);
+                return v <= last ? v : first - 1;
+            });
         }
     } else {
         int prev = first;
         for (size_t i = 0; i < n && bMonotonic; ++i) {
             const int next = MapX(edges[i + 1]);
-            bMonotonic = next <= prev;
+            bMonotonic = next <= prev && next >= last;
+            if (!bMonotonic)
+                break;
             const COLORREF c = colors[i];
             gaps = gaps || (c == kNoFill && prev > next);
             FillPixels(at(next), prev - next, PixelOf(c));

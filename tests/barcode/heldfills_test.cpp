@@ -301,6 +301,12 @@ TEST(HeldFills, RowsAmongFillsKeepTheirOrderOnEveryMapping)
                 }
                 dc.FillModules(s * 12, s * 18, -200, 9, modules, n, r);
                 dc.FillModules(s * 22, s * 24, 40, 0, modules, k, r);
+                // Edges that run far past the row's end, or before its start, and come back.
+                const int edges5[] = {-10, 100000, 20};
+                const int edges6[] = {30, -100000, 50};
+                const COLORREF colors5[] = {r, k};
+                dc.FillRow(s * 26, s * 28, edges5, colors5);
+                dc.FillRow(s * 29, s * 31, edges6, colors5);
             }
             return surface.Pixels();
         };
