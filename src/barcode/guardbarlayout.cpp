@@ -49,8 +49,9 @@ void DrawGuardBarSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float f
     // Each character starts where the one before it ends, rounded in its own zoomed width. Where that is
     // every module's own zoomed width over (the export's zoom of 1), the symbol down to the data bars' end
     // is one row of modules, converted once, and the guards go on below it: the rows' edges are those of
-    // the characters painted one by one. A turned symbol's bars are each a polygon of their own, whose
-    // pixels the merged runs of a row would not keep.
+    // the characters painted one by one. A turned symbol's bars are polygons through the painter, and a
+    // guard cut in two there does not cover the pixels of the whole one: turned, each character keeps its
+    // own painting.
     const int nDataHeight = int(fDataHeight);
     const int w = int(fModule);
     bool bOneRow = code.fRotation == 0.0f && nDataHeight >= 0 && nDataHeight <= frame.barH;
@@ -61,10 +62,10 @@ void DrawGuardBarSymbol(CBarCode& code, CDC* pDC, CPoint pt, CSize size, float f
         nAll += p.modules.size();
     }
     if (bOneRow) {
-        std::string modules;
-        modules.reserve(nAll);
+        std::string modules(nAll, 's');
+        char* to = modules.data();
         for (const auto& p : patterns)
-            modules.append(p.modules);
+            to = std::copy(p.modules.begin(), p.modules.end(), to);
         paint(modules, pDC, CPoint(frame.xs, frame.barTop), nDataHeight);
         if (nDataHeight < frame.barH) {
             const int yGuards = frame.barTop + frame.s * nDataHeight;
