@@ -31,47 +31,41 @@ namespace {
 // A line's pixels are copied to every line of a band: with the whole width of the machine's vectors, a
 // store of 32 bytes a cycle where the C library's copy reaches less on lines of a few thousand bytes.
 
-[[gnu::target("avx2")]] void CopyLineAvx2(quint32* to, const quint32* from, size_t n)
-{
-#define load(i) _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + (i)))
-    if (n < 16) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), load(0));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8), load(n - 8));
-        return;
-    }
-    // The first 64 bytes unaligned, then whole cache lines of the picture from the first one that starts
-    // in the line; the last 64 bytes again unaligned, over what the loop wrote.
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), load(0));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 8), load(8));
-    size_t i = ((64 - (reinterpret_cast<std::uintptr_t>(to) & 63)) & 63) / sizeof(quint32);
-    if (reinterpret_cast<std::uintptr_t>(to) % sizeof(quint32) == 0) {
-        for (; i + 16 <= n; i += 16) {
-            const __m256i a = load(i), b = load(i + 8);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), a);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i + 8), b);
-        }
-    } else {
-        for (; i + 16 <= n; i += 16) {
-            const __m256i a = load(i), b = load(i + 8);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), a);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 8), b);
-        }
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 16), load(n - 16));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8), load(n - 8));
-#undef load
-}
-
 [[gnu::target("avx2")]] inline __m256i Load8(const quint32* p)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
+[[gnu::target("avx2")]] inline void Store8(quint32* p, __m256i v)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// n pixels (at least 8): the first 16 and the last 16 unaligned, whole cache lines of the picture between
+// them, over which the ends are written again.
+[[gnu::target("avx2")]] void CopyLineAvx2(quint32* to, const quint32* from, size_t n)
+{
+    if (n < 16) {
+        Store8(to, Load8(from));
+        Store8(to + n - 8, Load8(from + n - 8));
+        return;
+    }
+    Store8(to, Load8(from));
+    Store8(to + 8, Load8(from + 8));
+    for (size_t i = ((64 - (reinterpret_cast<std::uintptr_t>(to) & 63)) & 63) / sizeof(quint32); i + 16 <= n;
+         i += 16) {
+        const __m256i a = Load8(from + i), b = Load8(from + i + 8);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), a);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to + i + 8), b);
+    }
+    Store8(to + n - 16, Load8(from + n - 16));
+    Store8(to + n - 8, Load8(from + n - 8));
+}
+
 // The painted pixels of 8 from line (src) over the 8 of row at p (under).
 [[gnu::target("avx2")]] inline void StoreMerged8(quint32* p, __m256i under, __m256i src)
 {
-    const __m256i keep = _mm256_cmpeq_epi32(src, _mm256_setzero_si256());
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_blendv_epi8(src, under, keep));
+    Store8(p, _mm256_blendv_epi8(src, under, _mm256_cmpeq_epi32(src, _mm256_setzero_si256())));
 }
 
 // The picture's pixels under a band are often not in the cache: four chunks of them are loaded before any
@@ -103,7 +97,7 @@ namespace {
                                            std::vector<quint32>& shifted, bool bStream)
 {
     constexpr int kShiftedFrom = 32;
-    if (lines < kShiftedFrom || n < 16 || reinterpret_cast<std::uintptr_t>(to) % sizeof(quint32) != 0) {
+    if (lines < kShiftedFrom || n < 16) {
         for (int y = 0; y < lines; ++y, to += step)
             CopyLineAvx2(to, from, n);
         return;
@@ -136,22 +130,8 @@ namespace {
                 to[i] = src[i];
             continue;
         }
-        // The first 16 pixels unaligned, then from the first cache line that starts in the line, the
-        // last 16 again unaligned over what the loop wrote.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 8),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 8)));
-        size_t i = (16 - k) & 15;
-        for (; i + 16 <= n; i += 16) {
-            const __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i*>(src + i));
-            const __m256i b = _mm256_load_si256(reinterpret_cast<const __m256i*>(src + i + 8));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i), a);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i + 8), b);
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 16),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 16)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8)));
+        // src lies as to does within its cache lines: the whole cache lines' loads are aligned too.
+        CopyLineAvx2(to, src, n);
     }
     if (bStream)
         _mm_sfence();
